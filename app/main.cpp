@@ -1,0 +1,117 @@
+// The program's entry: the command line, the backend, then the game.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "combat/autopilot.h"
+#include "game/game.h"
+#include "game/game_driver.h"
+#include "graphics/atlas_sheet.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/input_script.h"
+#include "platform/platform.h"
+#include "platform/program_end.h"
+#include "platform/text_files.h"
+#ifdef PURNAKKA_WITH_SDL
+#include "platform/sdl/sdl_backend.h"
+#endif
+
+namespace purnakka {
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "purnakka: %s\n", message.c_str());
+  return 2;
+}
+
+std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
+  if (o.headless) return std::make_unique<HeadlessBackend>(o.clock.value_or(12 * 3600.0));
+#ifdef PURNAKKA_WITH_SDL
+  WindowSettings window;
+  window.scale = o.scale;
+  window.fullscreen = o.fullscreen;
+  window.keepAspect = !o.noAspect;
+  return SdlBackend::Open(window, error);
+#else
+  error = "this build has no window; use --headless";
+  return nullptr;
+#endif
+}
+
+int Run(const Options& o) {
+  std::unique_ptr<ScriptInput> script;
+  if (!o.inputFile.empty()) {
+    auto text = ReadWholeFile(o.inputFile);
+    if (!text) return Fail("cannot read the input script " + o.inputFile);
+    ScriptParseResult parsed = ParseInputScript(*text);
+    if (!parsed.script) return Fail(o.inputFile + ": " + parsed.error);
+    script = std::make_unique<ScriptInput>(std::move(*parsed.script));
+  }
+
+  PlatformSettings settings;
+  settings.dataFile = o.dataFile;
+  settings.speedPercent = o.speedPercent;
+  settings.seed = o.seed;
+  settings.frameLimit = o.headless ? (o.frames > 0 ? o.frames : kHeadlessFrameBound) : 0;
+  settings.screenshots = o.screenshots;
+  settings.traceFile = o.traceFile;
+  settings.recordFile = o.recordFile;
+  settings.frameHashFile = o.frameHashFile;
+
+  std::string error;
+  std::unique_ptr<Backend> backend = MakeBackend(o, error);
+  if (!backend) return Fail(error);
+
+  const auto started = std::chrono::steady_clock::now();
+  int status = 0;
+  long frames = 0;
+  try {
+    Platform platform(*backend, settings);
+    Game game(platform);
+    std::unique_ptr<Autopilot> pilot;
+    if (script) platform.AttachInput(script.get());
+    if (o.autoplay) {
+      pilot = std::make_unique<Autopilot>(game.state);
+      platform.AttachInput(pilot.get());
+    }
+    try {
+      RunProgram(game);
+    } catch (const ProgramEnd& end) {
+      platform.Finish();
+      status = end.status;
+      if (!end.message.empty()) std::fprintf(stderr, "purnakka: %s\n", end.message.c_str());
+    }
+    frames = platform.framesPresented();
+  } catch (const ProgramEnd& end) {
+    return end.message.empty() ? end.status : Fail(end.message);
+  }
+  if (!o.timedemoFile.empty()) {
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("timedemo frames=%ld seconds=%.3f fps=%.0f\n", frames, seconds,
+                seconds > 0 ? frames / seconds : 0.0);
+  }
+  return status;
+}
+
+}  // namespace
+}  // namespace purnakka
+
+int main(int argc, char** argv) {
+  using namespace purnakka;
+  OptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) return Fail(parsed.error);
+  const Options& o = *parsed.options;
+  if (o.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (!o.atlasSheetFile.empty()) {
+    if (!WriteAtlasSheet(o.atlasSheetFile)) return Fail("cannot write " + o.atlasSheetFile);
+    return 0;
+  }
+  return Run(o);
+}

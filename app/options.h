@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace purnakka {
+
+// The command line of the program.
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool autoplay = false;
+  std::optional<std::uint32_t> seed;
+  std::optional<double> clock;  // start time of day of the headless virtual clock
+  std::string inputFile;
+  std::string recordFile;
+  std::string traceFile;
+  std::string timedemoFile;
+  std::string frameHashFile;
+  std::string atlasSheetFile;
+  std::string dataFile = "Data.dat";
+  long frames = 0;  // 0: none given
+  std::map<long, std::string> screenshots;
+  double speedPercent = 100;
+  int scale = 3;
+  bool fullscreen = false;
+  bool noAspect = false;
+};
+
+struct OptionsResult {
+  std::optional<Options> options;
+  std::string error;  // one line, when the command line is refused
+};
+
+OptionsResult ParseOptions(const std::vector<std::string>& arguments);
+
+// The text of --help.
+const char* UsageText();
+
+inline constexpr long kHeadlessFrameBound = 100000;
+
+}  // namespace purnakka

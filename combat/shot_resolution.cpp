@@ -1,0 +1,9 @@
+#include "combat/shot_resolution.h"
+
+#include "game/game.h"
+
+namespace purnakka {
+
+void ResolveShot(Game& /*game*/) {}
+
+}  // namespace purnakka

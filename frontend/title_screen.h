@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace purnakka {
+
+struct Game;
+
+// The title screen before every game: returns when a game is to start.
+void ShowTitleScreen(Game& game);
+// One frame of the title artwork; advances titleZoom.
+void DrawTitleArt(Game& game);
+// Where a game ended, as the statistics page names it, or nothing.
+std::optional<std::string> LevelTextFor(float energy, float episode, float level, float health);
+
+}  // namespace purnakka

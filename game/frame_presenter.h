@@ -1,0 +1,12 @@
+#pragma once
+
+namespace purnakka {
+
+struct Game;
+
+// Measures once, at start-up, how many passes of the calibration loop fit into one second.
+void CalibrateSpeed(Game& game);
+// Ends every moving frame: flip, calibrated delay, vertical retrace, clear the next page.
+void PresentFrame(Game& game);
+
+}  // namespace purnakka

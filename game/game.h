@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/game_state.h"
+#include "platform/platform.h"
+
+namespace purnakka {
+
+// The context every routine of the game works through: the one game state and the machine.
+struct Game {
+  explicit Game(Platform& machine) : platform(machine) {}
+
+  GameState state;
+  Platform& platform;
+  // The boss fight's horizon, chosen by DrawBossSky and used by DrawBossGround in the same frame.
+  float bossHorizonY = 0;
+};
+
+}  // namespace purnakka

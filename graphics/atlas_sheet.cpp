@@ -1,0 +1,7 @@
+#include "graphics/atlas_sheet.h"
+
+namespace purnakka {
+
+bool WriteAtlasSheet(const std::string& /*path*/) { return false; }
+
+}  // namespace purnakka

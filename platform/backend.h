@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/input_event.h"
+#include "platform/pc_display.h"
+
+namespace purnakka {
+
+// What differs between a window and a test run: showing a page, the keyboard, time, sleeping.
+// Everything else of the old PC is done once, in software, by the platform.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The page now on view (also after drawing on the shown page).
+  virtual void Show(const Page& page) = 0;
+  // Seconds on a steady clock that starts near 0 with the run.
+  virtual double Now() = 0;
+  // Sleeps until Now() reaches the time; a virtual clock simply jumps there.
+  virtual void SleepUntil(double time) = 0;
+  // Keys typed and window events since the last call, in order.
+  virtual void TakeEvents(std::vector<InputEvent>& events) = 0;
+  // True where a person at a keyboard can still send keys.
+  virtual bool HasLiveKeyboard() const = 0;
+  // Seconds since midnight, local time, when the run started.
+  virtual double StartTimeOfDay() = 0;
+};
+
+}  // namespace purnakka

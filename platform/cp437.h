@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace purnakka {
+
+// The Unicode code point that code page 437 shows for a byte (0 for byte 0).
+char32_t Cp437ToUnicode(std::uint8_t byte);
+
+// The code-page-437 byte for a code point, if the code page has it. The currency sign that
+// Shift+4 gives on the Finnish layout maps to byte 207, as the game's weapon keys expect.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint);
+
+// UTF-8 text to code-page-437 bytes; nothing when the text is not valid UTF-8 or holds a
+// character that the code page lacks.
+std::optional<std::string> Utf8ToCp437(std::string_view utf8);
+
+// Code-page-437 bytes to UTF-8, for messages and files that people read.
+std::string Cp437ToUtf8(std::string_view cp437);
+
+}  // namespace purnakka

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace purnakka {
+
+// What reaches the game from a keyboard, a script or the autopilot.
+struct InputEvent {
+  enum class Kind {
+    kKey,    // text: one character, or character 0 and a scan-code character
+    kLine,   // text: a whole typed line, for the line input
+    kClock,  // clock: the next reading of the game's clock
+    kQuit,   // the window was closed: the program ends
+  };
+  Kind kind = Kind::kKey;
+  std::string text;
+  float clock = 0;
+};
+
+}  // namespace purnakka

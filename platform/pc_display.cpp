@@ -1,0 +1,140 @@
+#include "platform/pc_display.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/font.h"
+#include "platform/rounding.h"
+
+namespace purnakka {
+namespace {
+
+bool AnyNan(float a, float b, float c = 0, float d = 0) {
+  return std::isnan(a) || std::isnan(b) || std::isnan(c) || std::isnan(d);
+}
+
+// Floor division for the line stepper's exact rounding.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+}  // namespace
+
+PcDisplay::PcDisplay() = default;
+
+void PcDisplay::SelectPage(int drawPage, int shownPage) {
+  drawPage_ = drawPage & 1;
+  shownPage_ = shownPage & 1;
+}
+
+void PcDisplay::Clear() {
+  pages_[drawPage_].fill(0);
+  row_ = 1;
+  column_ = 1;
+}
+
+void PcDisplay::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                         std::uint8_t colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max<std::int64_t>(x1, 0);
+  y1 = std::max<std::int64_t>(y1, 0);
+  x2 = std::min<std::int64_t>(x2, kScreenWidth - 1);
+  y2 = std::min<std::int64_t>(y2, kScreenHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  Page& page = pages_[drawPage_];
+  for (std::int64_t y = y1; y <= y2; ++y) {
+    std::uint8_t* row = page.data() + y * kScreenWidth;
+    std::fill(row + x1, row + x2 + 1, colour);
+  }
+}
+
+void PcDisplay::Box(float x1, float y1, float x2, float y2, int colour) {
+  if (AnyNan(x1, y1, x2, y2)) return;
+  FillRect(RoundHalfEven(x1), RoundHalfEven(y1), RoundHalfEven(x2), RoundHalfEven(y2),
+           static_cast<std::uint8_t>(colour & 15));
+}
+
+void PcDisplay::Point(float x, float y, int colour) {
+  if (AnyNan(x, y)) return;
+  const std::int32_t px = RoundHalfEven(x);
+  const std::int32_t py = RoundHalfEven(y);
+  if (px < 0 || px >= kScreenWidth || py < 0 || py >= kScreenHeight) return;
+  pages_[drawPage_][py * kScreenWidth + px] = static_cast<std::uint8_t>(colour & 15);
+}
+
+void PcDisplay::Line(float fx1, float fy1, float fx2, float fy2, int colour) {
+  if (AnyNan(fx1, fy1, fx2, fy2)) return;
+  std::int64_t x1 = RoundHalfEven(fx1), y1 = RoundHalfEven(fy1);
+  std::int64_t x2 = RoundHalfEven(fx2), y2 = RoundHalfEven(fy2);
+  const auto c = static_cast<std::uint8_t>(colour & 15);
+  Page& page = pages_[drawPage_];
+  // Step along the longer axis, only over the part of it that lies on the screen, and place the
+  // other coordinate by exact rounding of the ideal line (halves upwards).
+  const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+  if (steep) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  if (x1 > x2) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const std::int64_t majorLimit = (steep ? kScreenHeight : kScreenWidth) - 1;
+  const std::int64_t minorLimit = (steep ? kScreenWidth : kScreenHeight) - 1;
+  const std::int64_t dx = x2 - x1, dy = y2 - y1;
+  for (std::int64_t m = std::max<std::int64_t>(x1, 0); m <= std::min(x2, majorLimit); ++m) {
+    std::int64_t n = y1;
+    // No overflow: m is on the screen and the ends lie within +-2^30, so the product stays
+    // below 2^63.
+    if (dx != 0) n = y1 + FloorDiv(2 * (m - x1) * dy + dx, 2 * dx);
+    if (n < 0 || n > minorLimit) continue;
+    const std::int64_t px = steep ? n : m, py = steep ? m : n;
+    page[py * kScreenWidth + px] = c;
+  }
+}
+
+void PcDisplay::Locate(int row, int column) {
+  row_ = std::clamp(row, 1, kTextRows);
+  column_ = std::clamp(column, 1, kTextColumns);
+}
+
+void PcDisplay::PutCharacter(std::uint8_t code) {
+  const std::array<std::uint8_t, 8>& glyph = VgaGlyph(code);
+  Page& page = pages_[drawPage_];
+  const int left = (column_ - 1) * 8, top = (row_ - 1) * 8;
+  for (int y = 0; y < 8; ++y) {
+    std::uint8_t* out = page.data() + (top + y) * kScreenWidth + left;
+    for (int x = 0; x < 8; ++x) out[x] = (glyph[y] & (0x80 >> x)) ? colour_ : 0;
+  }
+  if (++column_ > kTextColumns) EndLine();
+}
+
+void PcDisplay::Print(std::string_view text) {
+  for (char c : text) PutCharacter(static_cast<std::uint8_t>(c));
+}
+
+void PcDisplay::EndLine() {
+  column_ = 1;
+  // Intentional: there is no scrolling; text that runs off the last row keeps writing on it.
+  if (row_ < kTextRows) ++row_;
+}
+
+void PcDisplay::BackSpace() {
+  if (column_ > 1) {
+    --column_;
+  } else if (row_ > 1) {
+    --row_;
+    column_ = kTextColumns;
+  } else {
+    return;
+  }
+  const int saveRow = row_, saveColumn = column_;
+  PutCharacter(' ');
+  row_ = saveRow;
+  column_ = saveColumn;
+}
+
+}  // namespace purnakka

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace purnakka {
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kTextRows = 25;
+inline constexpr int kTextColumns = 40;
+
+// One video page: a colour index 0..15 per pixel, row by row.
+using Page = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+
+// The PC's 320x200 16-colour display with two pages, done in software: drawing operations with
+// the game's rounding and clipping rule, and the 40x25 text grid in the VGA 8x8 font.
+class PcDisplay {
+ public:
+  PcDisplay();
+
+  // Drawing goes to one page, the other (or the same) is on view.
+  void SelectPage(int drawPage, int shownPage);
+  int drawPage() const { return drawPage_; }
+  int shownPage() const { return shownPage_; }
+  const Page& page(int index) const { return pages_[index & 1]; }
+  Page& page(int index) { return pages_[index & 1]; }
+  const Page& shown() const { return pages_[shownPage_]; }
+
+  // Colour 0 over the drawing page; text cursor to row 1, column 1.
+  void Clear();
+
+  // Coordinates are rounded half to even and clipped; both corners or ends are included. A NaN
+  // anywhere draws nothing; huge values and infinities are simply far off the screen.
+  void Box(float x1, float y1, float x2, float y2, int colour);
+  void Line(float x1, float y1, float x2, float y2, int colour);
+  void Point(float x, float y, int colour);
+  // The same box on whole-number corners, for the painter that has already rounded them.
+  void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                std::uint8_t colour);
+
+  // Text grid, rows and columns counted from 1.
+  void SetColour(int colour) { colour_ = static_cast<std::uint8_t>(colour & 15); }
+  int colour() const { return colour_; }
+  void Locate(int row, int column);
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return column_; }
+  // Each character paints its whole cell: the letter in the current colour, the rest in 0.
+  void Print(std::string_view text);
+  void EndLine();
+  // Rubs out the character left of the cursor (line editing).
+  void BackSpace();
+
+ private:
+  void PutCharacter(std::uint8_t code);
+
+  std::array<Page, 2> pages_{};
+  int drawPage_ = 0;
+  int shownPage_ = 0;
+  std::uint8_t colour_ = 15;
+  int row_ = 1;
+  int column_ = 1;
+};
+
+}  // namespace purnakka

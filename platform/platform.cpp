@@ -1,0 +1,260 @@
+#include "platform/platform.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/line_input.h"
+#include "platform/png_writer.h"
+#include "platform/program_end.h"
+
+namespace purnakka {
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+constexpr std::size_t kLongestTypedLine = 255;
+
+std::uint64_t HashPage(const Page& page) {
+  std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a
+  for (std::uint8_t pixel : page) {
+    hash ^= pixel;
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+}  // namespace
+
+Platform::Platform(Backend& backend, PlatformSettings settings)
+    : backend_(backend), settings_(std::move(settings)) {
+  speed_ = settings_.speedPercent / 100.0;
+  startTimeOfDay_ = backend_.StartTimeOfDay();
+  if (!settings_.recordFile.empty()) {
+    recorder_ = std::make_unique<ScriptRecorder>();
+    if (!recorder_->Open(settings_.recordFile)) {
+      throw ProgramEnd{2, "cannot write the recording " + settings_.recordFile};
+    }
+  }
+  if (!settings_.traceFile.empty()) {
+    trace_.open(settings_.traceFile, std::ios::binary | std::ios::trunc);
+    if (!trace_) throw ProgramEnd{2, "cannot write the trace " + settings_.traceFile};
+  }
+  if (!settings_.frameHashFile.empty()) {
+    frameHashes_.open(settings_.frameHashFile, std::ios::binary | std::ios::trunc);
+    if (!frameHashes_) throw ProgramEnd{2, "cannot write the frame hashes " + settings_.frameHashFile};
+  }
+}
+
+Platform::~Platform() = default;
+
+// --- display
+
+void Platform::SetDisplayMode() {
+  display_ = PcDisplay();
+  ShowCurrentPage();
+  PumpInput(false);  // keys due before the first frame
+}
+
+void Platform::SelectPage(int drawPage, int shownPage) {
+  const int before = display_.shownPage();
+  display_.SelectPage(drawPage, shownPage);
+  if (display_.shownPage() != before) ShowCurrentPage();
+}
+
+void Platform::FlipPages(int drawPage, int shownPage) {
+  TakeScreenshotIfDue();
+  display_.SelectPage(drawPage, shownPage);
+  ++framesPresented_;
+  ShowCurrentPage();
+  if (frameHashes_.is_open()) {
+    char line[40];
+    std::snprintf(line, sizeof line, "%ld %016llx\n", framesPresented_,
+                  static_cast<unsigned long long>(HashPage(display_.shown())));
+    frameHashes_ << line;
+  }
+}
+
+void Platform::ShowCurrentPage() { backend_.Show(display_.shown()); }
+
+void Platform::TakeScreenshotIfDue() {
+  auto it = settings_.screenshots.find(framesPresented_);
+  if (it == settings_.screenshots.end()) return;
+  if (!WritePagePng(it->second, display_.shown())) {
+    std::fprintf(stderr, "purnakka: cannot write the screenshot %s\n", it->second.c_str());
+  }
+  settings_.screenshots.erase(it);
+}
+
+// --- keyboard
+
+void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
+  for (InputEvent& e : events) {
+    switch (e.kind) {
+      case InputEvent::Kind::kQuit:
+        if (recorder_) recorder_->WriteQuit(framesPresented_);
+        EndProgram(inFatalError_ ? 1 : 0);
+      case InputEvent::Kind::kKey:
+        // While a script or the autopilot plays, the keyboard is not heard (only its window).
+        if (!fromScriptOrPilot && source_ && !source_->Exhausted()) break;
+        if (keys_.Push(e.text) && recorder_ && !typing_) recorder_->WriteKey(framesPresented_, e.text);
+        break;
+      case InputEvent::Kind::kLine:
+        lines_.push_back(std::move(e.text));
+        break;
+      case InputEvent::Kind::kClock:
+        break;
+    }
+  }
+  events.clear();
+}
+
+void Platform::PumpInput(bool waiting) {
+  std::vector<InputEvent> events;
+  backend_.TakeEvents(events);
+  Deliver(events, false);
+  if (source_) {
+    source_->Pump(framesPresented_, waiting, events);
+    Deliver(events, true);
+  }
+}
+
+std::string Platform::ReadKey() { return keys_.Pop(); }
+
+bool Platform::IdleWait() {
+  const double wake = backend_.Now() + busyDebt_ + kIdlePollSeconds;
+  busyDebt_ = 0;
+  backend_.SleepUntil(wake);
+  PumpInput(true);
+  if (!keys_.empty()) return true;
+  if (source_ && !source_->Exhausted()) return true;
+  return backend_.HasLiveKeyboard();
+}
+
+std::string Platform::LineInput() {
+  // Keys typed before the prompt came up are not part of the line.
+  keys_.Clear();
+  for (;;) {
+    display_.Print("? ");
+    ShowCurrentPage();
+    std::string typed;
+    typing_ = true;
+    for (bool done = false; !done;) {
+      if (!lines_.empty()) {
+        typed = std::move(lines_.front());
+        lines_.erase(lines_.begin());
+        display_.Print(typed);
+        break;
+      }
+      const std::string key = keys_.Pop();
+      if (key.empty()) {
+        if (!IdleWait()) break;  // nothing can be typed any more: as if Enter
+        continue;
+      }
+      if (key == "\r") {
+        done = true;
+      } else if (key == "\b") {
+        if (!typed.empty()) {
+          typed.pop_back();
+          display_.BackSpace();
+        }
+      } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 &&
+                 typed.size() < kLongestTypedLine) {
+        typed += key;
+        display_.Print(key);
+      }
+      ShowCurrentPage();
+    }
+    typing_ = false;
+    display_.EndLine();
+    ShowCurrentPage();
+    if (recorder_) recorder_->WriteLine(framesPresented_, typed);
+    if (auto item = ParseLineInputItem(typed)) return *item;
+    display_.Print("Redo from start");
+    display_.EndLine();
+  }
+}
+
+// --- time
+
+double Platform::MachineTime() { return backend_.Now() + busyDebt_; }
+
+float Platform::TimeOfDay(double machineTime) const {
+  const double seconds = std::fmod(startTimeOfDay_ + machineTime, kSecondsPerDay);
+  const double ticks = std::floor(seconds * kClockTicksPerSecond);
+  return static_cast<float>(ticks / kClockTicksPerSecond);
+}
+
+float Platform::Clock() {
+  float value = 0;
+  if (!source_ || !source_->TakeClock(value)) value = TimeOfDay(MachineTime());
+  if (recorder_) recorder_->WriteClock(framesPresented_, value);
+  return value;
+}
+
+float Platform::PacingClock() { return TimeOfDay(MachineTime()); }
+
+void Platform::BusyPass() { busyDebt_ += kCalibrationPassSeconds / speed_; }
+
+void Platform::BusyDelay(double passes) { busyDebt_ += passes * kDelayPassSeconds / speed_; }
+
+void Platform::WaitForRetrace() {
+  const double now = MachineTime();
+  busyDebt_ = 0;
+  const double period = 1.0 / (kRetraceHz * speed_);
+  const double phase = std::fmod(now, period);
+  const double wake = phase < kRetraceSeconds / speed_ ? now : now - phase + period;
+  backend_.SleepUntil(wake);
+  PumpInput(false);
+  if (settings_.frameLimit > 0 && framesPresented_ >= settings_.frameLimit) EndProgram(0);
+}
+
+// --- random numbers
+
+void Platform::SeedRandomFromClock() {
+  std::uint32_t seed;
+  if (settings_.seed) {
+    seed = *settings_.seed;
+  } else if (source_ && source_->HasSeed()) {
+    seed = source_->Seed();
+  } else {
+    seed = std::bit_cast<std::uint32_t>(PacingClock());
+  }
+  generator_.Seed(seed);
+  if (recorder_) recorder_->WriteSeed(seed);
+}
+
+// --- files, trace and program end
+
+void Platform::Trace(std::string_view line) {
+  if (!trace_.is_open()) return;
+  trace_ << line << '\n';
+  trace_.flush();
+}
+
+void Platform::EndProgram(int status) { throw ProgramEnd{status, {}}; }
+
+void Platform::FatalError(std::string_view fault) {
+  std::fprintf(stderr, "purnakka: %.*s\n", static_cast<int>(fault.size()), fault.data());
+  inFatalError_ = true;
+  const int shown = display_.shownPage();
+  display_.SelectPage(shown, shown);
+  display_.Clear();
+  display_.Print(fault);
+  display_.EndLine();
+  display_.EndLine();
+  display_.Print("Hit any key to return to system");
+  ShowCurrentPage();
+  keys_.Clear();
+  while (keys_.Pop().empty() && lines_.empty()) {
+    if (!IdleWait()) break;
+  }
+  throw ProgramEnd{1, {}};
+}
+
+void Platform::Finish() {
+  TakeScreenshotIfDue();
+  if (trace_.is_open()) trace_.flush();
+  if (frameHashes_.is_open()) frameHashes_.flush();
+}
+
+}  // namespace purnakka

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/input_script.h"
+#include "platform/input_source.h"
+#include "platform/key_buffer.h"
+#include "platform/pc_display.h"
+#include "platform/random.h"
+
+namespace purnakka {
+
+// How a run is set up from the command line; the defaults are those of a plain window run.
+struct PlatformSettings {
+  std::string dataFile = "Data.dat";
+  double speedPercent = 100;
+  std::optional<std::uint32_t> seed;
+  long frameLimit = 0;  // 0: no bound
+  std::map<long, std::string> screenshots;
+  std::string traceFile;
+  std::string recordFile;
+  std::string frameHashFile;
+};
+
+// The services the game needs of its machine (the old PC's display, keyboard, clock, random
+// numbers and files), done in software over a thin backend that only shows pages, delivers keys
+// and keeps time.
+class Platform {
+ public:
+  // The modelled machine: one pass of the speed calibration loop and of the frame delay loop
+  // costs this much time, and the display's vertical retrace comes 70 times a second.
+  static constexpr double kCalibrationPassSeconds = 50e-6;
+  static constexpr double kDelayPassSeconds = 31e-6;
+  static constexpr double kRetraceHz = 70;
+  static constexpr double kRetraceSeconds = 64e-6;  // how long the retrace bit stays set
+  static constexpr double kClockTicksPerSecond = 1193182.0 / 65536.0;
+  static constexpr double kIdlePollSeconds = 0.01;
+
+  explicit Platform(Backend& backend, PlatformSettings settings = {});
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // --- display
+  PcDisplay& display() { return display_; }
+  const PcDisplay& display() const { return display_; }
+  // 320x200, 16 colours, both pages blank.
+  void SetDisplayMode();
+  void SelectPage(int drawPage, int shownPage);
+  // The page select of a presented frame: the new page comes into view and is counted.
+  void FlipPages(int drawPage, int shownPage);
+  long framesPresented() const { return framesPresented_; }
+
+  // --- keyboard
+  // One key without waiting: empty, one character, or character 0 and the scan code.
+  std::string ReadKey();
+  // The line input: "? ", echo in the current colour, Backspace edits, Enter ends; the one text
+  // item of the line ("Redo from start" and a new try when more follows it).
+  std::string LineInput();
+  // Sleeps a moment while the game waits for a key, and takes the keys that came meanwhile.
+  // Gives false when no key can ever come (a script that has run out, and no keyboard).
+  bool IdleWait();
+  // Puts a key into the buffer as if typed (tests, tools).
+  void PushKey(std::string key) { keys_.Push(std::move(key)); }
+  void AttachInput(InputSource* source) { source_ = source; }
+
+  // --- time
+  // Seconds since midnight at the clock's tick, as the game reads it for play times and the seed.
+  float Clock();
+  // The same clock for the speed calibration; never recorded or replayed.
+  float PacingClock();
+  // One pass of the calibration loop, and the frame delay loop of so many passes. Busy loops are
+  // modelled: their time is slept at the next wait instead of spinning a core.
+  void BusyPass();
+  void BusyDelay(double passes);
+  // Waits for the vertical retrace: the frame delay is slept, then the wait runs to the next
+  // retrace of the 70 Hz grid, unless the retrace bit is set already.
+  void WaitForRetrace();
+
+  // --- random numbers
+  void SeedRandomFromClock();
+  float Random() { return random_->Next(); }
+  // Tests put a scripted source in place; nullptr returns to the port's own generator.
+  void UseRandomSource(RandomSource* source) { random_ = source ? source : &generator_; }
+
+  // --- files, trace and program end
+  const std::string& dataFile() const { return settings_.dataFile; }
+  void Trace(std::string_view line);
+  [[noreturn]] void EndProgram(int status);
+  // Shows the error report, then "Hit any key to return to system", waits for a key and ends
+  // the program with status 1.
+  [[noreturn]] void FatalError(std::string_view fault);
+  // Saves the screenshots still due; called once when the program ends.
+  void Finish();
+
+ private:
+  void PumpInput(bool waiting);
+  void Deliver(std::vector<InputEvent>& events, bool fromRecordableSource);
+  void ShowCurrentPage();
+  void TakeScreenshotIfDue();
+  double MachineTime();
+  float TimeOfDay(double machineTime) const;
+
+  Backend& backend_;
+  PlatformSettings settings_;
+  PcDisplay display_;
+  KeyBuffer keys_;
+  std::vector<std::string> lines_;
+  InputSource* source_ = nullptr;
+  PcgRandom generator_;
+  RandomSource* random_ = &generator_;
+  double startTimeOfDay_ = 0;
+  double busyDebt_ = 0;
+  double speed_ = 1;
+  long framesPresented_ = 0;
+  bool typing_ = false;
+  bool inFatalError_ = false;
+  std::unique_ptr<ScriptRecorder> recorder_;
+  std::ofstream trace_;
+  std::ofstream frameHashes_;
+};
+
+}  // namespace purnakka

@@ -1,0 +1,233 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "platform/cp437.h"
+#include "platform/palette.h"
+#include "platform/png_writer.h"
+
+namespace purnakka {
+namespace {
+
+constexpr int kShownHeightWithAspect = 240;
+
+// Shift and a digit key give what the Finnish layout gives there, whatever the layout.
+const char* FinnishShiftedDigit(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_1: return "!";
+    case SDL_SCANCODE_2: return "\"";
+    case SDL_SCANCODE_3: return "#";
+    case SDL_SCANCODE_4: return "\xCF";  // 207, the currency sign of code page 850
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const WindowSettings& settings)
+    : settings_(settings), start_(std::chrono::steady_clock::now()) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std::string& error) {
+  std::unique_ptr<SdlBackend> backend(new SdlBackend(settings));
+  if (!backend->Init(error)) return nullptr;
+  return backend;
+}
+
+bool SdlBackend::Init(std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  const int height = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Purnakka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * settings_.scale, height * settings_.scale, flags);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, height);
+  // No vsync: the game keeps its own 70 Hz retrace pace and must not wait for the monitor's.
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  page_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                            kScreenWidth, kScreenHeight);
+  if (!page_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
+  SDL_StartTextInput();
+  Show(shown_);
+  return true;
+}
+
+SdlBackend::~SdlBackend() {
+  if (upscaled_) SDL_DestroyTexture(upscaled_);
+  if (page_) SDL_DestroyTexture(page_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlBackend::Show(const Page& page) {
+  shown_ = page;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(page_, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+    const std::uint8_t* in = page.data() + y * kScreenWidth;
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const Rgb& c = kPalette[in[x] & 15];
+      row[x] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    }
+  }
+  SDL_UnlockTexture(page_);
+  Render();
+}
+
+void SdlBackend::Render() {
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  // The largest rectangle of the picture's shape that fits, centred, with black bars around it.
+  const int shapeHeight = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
+  SDL_Rect target{0, 0, outputWidth, outputHeight};
+  if (static_cast<long>(outputWidth) * shapeHeight > static_cast<long>(outputHeight) * kScreenWidth) {
+    target.w = outputHeight * kScreenWidth / shapeHeight;
+  } else {
+    target.h = outputWidth * shapeHeight / kScreenWidth;
+  }
+  target.x = (outputWidth - target.w) / 2;
+  target.y = (outputHeight - target.h) / 2;
+
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (target.w % kScreenWidth == 0 && target.h % kScreenHeight == 0) {
+    SDL_RenderCopy(renderer_, page_, nullptr, &target);  // whole-number scale on both axes
+  } else {
+    // Crisp pixels at any size: a whole-number upscale, then one smooth downscale.
+    const int width = kScreenWidth * ((target.w + kScreenWidth - 1) / kScreenWidth);
+    const int height = kScreenHeight * ((target.h + kScreenHeight - 1) / kScreenHeight);
+    if (!upscaled_ || width != upscaledWidth_ || height != upscaledHeight_) {
+      if (upscaled_) SDL_DestroyTexture(upscaled_);
+      upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, width, height);
+      if (upscaled_) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
+      upscaledWidth_ = width;
+      upscaledHeight_ = height;
+    }
+    if (upscaled_ && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
+      SDL_RenderCopy(renderer_, page_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, upscaled_, nullptr, &target);
+    } else {
+      SDL_RenderCopy(renderer_, page_, nullptr, &target);
+    }
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+double SdlBackend::Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void SdlBackend::SleepUntil(double time) {
+  const auto wake = start_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(time));
+  std::this_thread::sleep_until(wake);
+}
+
+double SdlBackend::StartTimeOfDay() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const double fraction =
+      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+void SdlBackend::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events) {
+  const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
+  const SDL_Keycode code = key.keysym.sym;
+  auto push = [&](std::string text) { events.push_back({InputEvent::Kind::kKey, std::move(text), 0}); };
+  dropNextText_ = false;
+  if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (mods & KMOD_ALT)) {
+    if (key.repeat) return;
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    dropNextText_ = true;
+    return;
+  }
+  switch (code) {
+    case SDLK_F12:
+      if (!key.repeat) SaveScreenshot();
+      return;
+    case SDLK_LEFT: push(std::string("\0K", 2)); return;
+    case SDLK_RIGHT: push(std::string("\0M", 2)); return;
+    case SDLK_UP: push(std::string("\0H", 2)); return;
+    case SDLK_DOWN: push(std::string("\0P", 2)); return;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: push("\r"); return;
+    case SDLK_ESCAPE: push("\x1b"); return;
+    case SDLK_BACKSPACE: push("\b"); return;
+    case SDLK_TAB: push("\t"); return;
+    default: break;
+  }
+  if ((mods & KMOD_SHIFT) && !(mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
+    if (const char* shifted = FinnishShiftedDigit(key.keysym.scancode)) {
+      push(shifted);
+      dropNextText_ = true;  // the layout's own character for that key follows as text
+    }
+  }
+}
+
+void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        events.push_back({InputEvent::Kind::kQuit, {}, 0});
+        break;
+      case SDL_KEYDOWN:
+        KeyDown(event.key, events);
+        break;
+      case SDL_TEXTINPUT:
+        if (dropNextText_) {
+          dropNextText_ = false;
+        } else if (auto text = Utf8ToCp437(event.text.text)) {
+          for (char c : *text) events.push_back({InputEvent::Kind::kKey, std::string(1, c), 0});
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          Render();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlBackend::SaveScreenshot() {
+  for (int n = 1; n < 10000; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "purnakka-%04d.png", n);
+    if (std::filesystem::exists(name)) continue;
+    if (!WritePagePng(name, shown_)) std::fprintf(stderr, "purnakka: cannot write %s\n", name);
+    return;
+  }
+}
+
+}  // namespace purnakka

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace purnakka {
+
+// The whole content of a file, or nothing when it cannot be opened.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Replaces a file so that it is never seen half-written: the content goes to a file beside it,
+// is flushed to the disk and renamed over the old one. On any failure the old file stays as it
+// was and the reason is returned; an empty reason means success.
+std::string ReplaceFileAtomically(const std::string& path, std::string_view content);
+
+}  // namespace purnakka

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace purnakka {
+
+struct Game;
+
+// The screen before every boss fight.
+void ShowBossIntro(Game& game);
+
+}  // namespace purnakka

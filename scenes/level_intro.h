@@ -1,0 +1,10 @@
+#pragma once
+
+namespace purnakka {
+
+struct Game;
+
+// The screen before every level.
+void ShowLevelIntro(Game& game);
+
+}  // namespace purnakka

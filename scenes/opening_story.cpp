@@ -1,0 +1,9 @@
+#include "scenes/opening_story.h"
+
+#include "game/game.h"
+
+namespace purnakka {
+
+void ShowOpeningStory(Game& /*game*/) {}
+
+}  // namespace purnakka
