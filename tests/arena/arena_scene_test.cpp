@@ -73,6 +73,8 @@ TEST_P(ArenaColours, PaintsTheEpisodesBandsAndRainsOnlyInTheSecond) {
   a.s.rainY[0] = 198;
   a.s.rainX[1] = 20;
   a.s.rainY[1] = 20;
+  a.s.rainX[2] = 30;
+  a.s.rainY[2] = 195.5f;
   DrawArena(a.game);
   // Horizon at 100, the sky bands part at 30.
   EXPECT_EQ(a.Pixel(5, 0), row.upperSky);
@@ -86,6 +88,7 @@ TEST_P(ArenaColours, PaintsTheEpisodesBandsAndRainsOnlyInTheSecond) {
     EXPECT_EQ(a.Pixel(20, 20), 1);
     EXPECT_EQ(a.s.rainY[0], 2);  // painted at 198, then wrapped in the same frame
     EXPECT_EQ(a.s.rainY[1], 24);
+    EXPECT_EQ(a.s.rainY[2], -0.5f);  // beyond 199 already, though not yet at 200
   } else {
     EXPECT_EQ(a.Pixel(10, 198), row.ground);
     EXPECT_EQ(a.Pixel(20, 20), row.upperSky);
