@@ -113,6 +113,18 @@ SheetScene WeaponsAndPickups() {
   return Take(m, "pickups at 4 and 2, shell at 3, fireballs, flashes, guns at 8");
 }
 
+// With the crosshair at the top the whole gun shows; right after a shot it swells.
+SheetScene GunsRaised() {
+  SceneMachine m;
+  RoadBackdrop(m.screen(), 120);
+  const float sizes[] = {8, 10, 11.5f};
+  const float xs[] = {45, 150, 262};
+  for (int w = 0; w < 3; ++w) {
+    DrawSprite(m.game, kGunSprite + 100 * w, kCentred10x10, xs[w], 160, sizes[w]);
+  }
+  return Take(m, "guns aimed high: uzi 8, revolver 10, shotgun 11.5");
+}
+
 SheetScene BossEpisodes() {
   SceneMachine m;
   BossBackdrop(m.screen(), 200);
@@ -137,17 +149,15 @@ SheetScene Scenery() {
   SceneMachine m;
   Game& g = m.game;
   RoadBackdrop(m.screen(), 100);
-  const float sizes[] = {1, 2, 4, 8};
-  float x = 12;
-  for (float s : sizes) {
-    DrawSprite(g, kRockSprite, kStanding10x5, x, 100, s);
-    x += 10 * s + 12;
-  }
+  const float rockSizes[] = {1, 2, 4, 8};
+  const float rockXs[] = {20, 45, 85, 150};
+  for (int i = 0; i < 4; ++i)
+    DrawSprite(g, kRockSprite, kStanding10x5, rockXs[i], 100, rockSizes[i]);
   for (int kind = 0; kind < 3; ++kind) {
-    DrawSprite(g, kPlantSprite + 100 * kind, kCentred10x10, 40.0f + 110.0f * kind, 150, 7);
-    DrawSprite(g, kPlantSprite + 100 * kind, kCentred10x10, 200.0f + 30.0f * kind, 100, 2);
+    DrawSprite(g, kPlantSprite + 100 * kind, kCentred10x10, 20.0f + 25.0f * kind, 100, 2);
+    DrawSprite(g, kPlantSprite + 100 * kind, kCentred10x10, 200.0f + 50.0f * kind, 100, 6);
   }
-  return Take(m, "rocks at 1, 2, 4, 8; plants at 2 and 7, centred on the horizon");
+  return Take(m, "rocks at 1, 2, 4, 8; plants at 2 and 6, centred on the horizon");
 }
 
 SheetScene BossScenery() {
@@ -220,6 +230,7 @@ std::vector<SheetScene> PaintSheetScenes() {
   scenes.push_back(VillainsLarge(0));
   scenes.push_back(VillainsLarge(2));
   scenes.push_back(WeaponsAndPickups());
+  scenes.push_back(GunsRaised());
   scenes.push_back(Scenery());
   scenes.push_back(BossEpisodes());
   scenes.push_back(BossLarge());
