@@ -125,7 +125,8 @@ bool Platform::IdleWait() {
   busyDebt_ = 0;
   backend_.SleepUntil(wake);
   PumpInput(true);
-  if (!keys_.empty()) return true;
+  // A typed line that came with the last event of a script still counts.
+  if (!keys_.empty() || !lines_.empty()) return true;
   if (source_ && !source_->Exhausted()) return true;
   return backend_.HasLiveKeyboard();
 }
