@@ -32,13 +32,18 @@ class PcDisplay {
   void Clear();
 
   // Coordinates are rounded half to even and clipped; both corners or ends are included. A NaN
-  // anywhere draws nothing; huge values and infinities are simply far off the screen.
+  // anywhere draws nothing, nor does a line or point at infinity; huge values are simply far off
+  // the screen (a box reaching out to them still covers the screen's part of it).
   void Box(float x1, float y1, float x2, float y2, int colour);
   void Line(float x1, float y1, float x2, float y2, int colour);
   void Point(float x, float y, int colour);
   // The same box on whole-number corners, for the painter that has already rounded them.
   void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                 std::uint8_t colour);
+
+  // Pixels written by boxes, lines, points and text since the display was made (benchmarks
+  // compare drawing with plain fills of as many pixels).
+  std::uint64_t pixelsWritten() const { return pixelsWritten_; }
 
   // Text grid, rows and columns counted from 1.
   void SetColour(int colour) { colour_ = static_cast<std::uint8_t>(colour & 15); }
@@ -59,6 +64,7 @@ class PcDisplay {
   int drawPage_ = 0;
   int shownPage_ = 0;
   std::uint8_t colour_ = 15;
+  std::uint64_t pixelsWritten_ = 0;
   int row_ = 1;
   int column_ = 1;
 };
