@@ -11,17 +11,18 @@
 #include "game/game_driver.h"
 #include "platform/input_script.h"
 #include "platform/program_end.h"
+#include "support/program_run.h"
 #include "support/test_game.h"
 #include "tests/frontend/screen_text.h"
 
 namespace purnakka {
 namespace {
 
-using testing::ReadBytes;
+using testing::ReadFileText;
 using testing::ScratchDirectory;
 using testing::TestGame;
 using testing::TextAt;
-using testing::WriteBytes;
+using testing::WriteFileText;
 
 // The record of the worked example: Pepe died at the third level of the second episode.
 constexpr const char* kPepeFile =
@@ -49,11 +50,11 @@ std::pair<int, std::string> FatalStop(TestGame& t, Routine routine) {
 class RecordFileTest : public ::testing::Test {
  protected:
   ScratchDirectory scratch;
-  std::string path = scratch.File("Data.dat");
+  std::string path = (scratch / "Data.dat").string();
 };
 
 TEST_F(RecordFileTest, ReadsTheElevenItems) {
-  WriteBytes(path, std::string(kPepeFile) + "and whatever follows is never read,\r\n");
+  WriteFileText(path, std::string(kPepeFile) + "and whatever follows is never read,\r\n");
   TestGame t(WithData(path));
   ReadRecord(t.game);
   const GameState& s = t.state();
@@ -85,7 +86,7 @@ TEST_F(RecordFileTest, WritesTheElevenLinesOfTheWorkedExample) {
   s.bestCheckWord = *CheckWordFor(12345);
   s.bestCheatBonus = 0;
   WriteRecord(t.game);
-  EXPECT_EQ(ReadBytes(path), kPepeFile);
+  EXPECT_EQ(ReadFileText(path), kPepeFile);
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
@@ -99,7 +100,7 @@ class RecordFileFatalTest : public RecordFileTest,
                             public ::testing::WithParamInterface<FatalCase> {};
 
 TEST_P(RecordFileFatalTest, StopsWithTheFaultReport) {
-  if (GetParam().bytes) WriteBytes(path, *GetParam().bytes);
+  if (GetParam().bytes) WriteFileText(path, *GetParam().bytes);
   TestGame t(WithData(path));
   const auto [status, shown] = FatalStop(t, [&] { ReadRecord(t.game); });
   EXPECT_EQ(status, 1);
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecordFileTest, AnEleventhItemCutByTheEndOfTheFileIsRead) {
   std::string bytes = kPepeFile;
   bytes.resize(bytes.size() - 3);  // " 0 \r\n" cut to " 0"
-  WriteBytes(path, bytes);
+  WriteFileText(path, bytes);
   TestGame t(WithData(path));
   t.state().bestCheatBonus = 5;
   ReadRecord(t.game);
@@ -147,7 +148,7 @@ TEST_F(RecordFileTest, AnyBytesGiveARecordOrTheFaultReport) {
     for (int i = 0; i < length; ++i) {
       content += file % 2 ? static_cast<char>(bytes() & 255) : alphabet[bytes() % alphabet.size()];
     }
-    WriteBytes(path, content);
+    WriteFileText(path, content);
     TestGame t(WithData(path));
     try {
       ReadRecord(t.game);
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameRoundTripTest,
 TEST_F(RecordFileTest, EmptyNameIsAnEmptyFirstLine) {
   TestGame t(WithData(path));
   WriteRecord(t.game);
-  EXPECT_EQ(ReadBytes(path).substr(0, 4), "\r\n 0");
+  EXPECT_EQ(ReadFileText(path).substr(0, 4), "\r\n 0");
 }
 
 TEST_F(RecordFileTest, NumbersComeBackAsTheirSevenDigitForm) {
@@ -228,13 +229,13 @@ TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
   } else {
     std::filesystem::create_directory(path + ".new");
   }
-  WriteBytes(kept, kPepeFile);
+  WriteFileText(kept, kPepeFile);
   TestGame t(WithData(path));
   t.state().bestName = "Uusi";
   const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, "Path/File access error");
-  EXPECT_EQ(ReadBytes(kept), kPepeFile);
+  EXPECT_EQ(ReadFileText(kept), kPepeFile);
   if (GetParam().dataFileIsADirectory) {
     EXPECT_FALSE(std::filesystem::exists(path + ".new")) << "no half-written file is left";
   }
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, RecordWriteFailureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFileTest, MissingFolderIsReportedAsSuch) {
-  TestGame t(WithData(scratch.File("no such folder/Data.dat")));
+  TestGame t(WithData((scratch / "no such folder/Data.dat").string()));
   EXPECT_EQ(FatalStop(t, [&] { WriteRecord(t.game); }).second, "Path not found");
 }
 
@@ -271,7 +272,7 @@ TEST_F(RecordFileTest, GameThatBeatsTheRecordAsksTheNameAndWritesTheFile) {
   s.health = -1;
   s.gameStartTime = t.platform.Clock() - 600;
   FinishGame(t.game);
-  EXPECT_EQ(ReadBytes(path),
+  EXPECT_EQ(ReadFileText(path),
             "\"Pe,pe\"\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66.66666 \r\n 10 \r\n 100 \r\n"
             "papu\r\n 0 \r\n");
   TestGame next(WithData(path));
@@ -289,7 +290,7 @@ TEST_F(RecordFileTest, GameThatOnlyEqualsTheRecordAddsItsTimeAndKeepsTheName) {
   s.totalPlayMinutes = 1;
   s.gameStartTime = t.platform.Clock() - 120;
   FinishGame(t.game);
-  EXPECT_EQ(ReadBytes(path).substr(0, 7), "Vanha\r\n");
+  EXPECT_EQ(ReadFileText(path).substr(0, 7), "Vanha\r\n");
   EXPECT_EQ(s.totalPlayMinutes, 3);
 }
 
@@ -371,7 +372,7 @@ TEST(ShippedRecord, PassesTheTitleCheck) {
   EXPECT_EQ(t.state().bestName, name);
   EXPECT_FALSE(name.empty());
   EXPECT_EQ(t.state().bestCheatBonus, 0);
-  const std::string bytes = ReadBytes(PURNAKKA_SOURCE_DIR "/data/Data.dat");
+  const std::string bytes = ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat");
   int lineEnds = 0;
   for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
        at = bytes.find("\r\n", at + 2)) {
