@@ -33,7 +33,7 @@ class Autopilot final : public InputSource {
   const GameState& state_;
   int games_;
   int gamesStarted_ = 0;
-  float lastTitleTimer_ = -1;
+  float lastTitleTimer_ = 0;  // the timer rests at 0 until the first title screen
   bool wasInTitle_ = false;
 };
 
