@@ -67,22 +67,39 @@ void PageScaler::Resize(int outputWidth, int outputHeight, bool keepAspect) {
   r.x = (outputWidth_ - r.width) / 2;
   r.y = (outputHeight_ - r.height) / 2;
   picture_ = r;
+  fresh_ = true;
   columns_ = Taps(kScreenWidth, r.width);
+  columnFactor_ = r.width > 0 && r.width % kScreenWidth == 0 ? r.width / kScreenWidth : 0;
   rows_ = Taps(kScreenHeight, r.height);
 }
 
 void PageScaler::ScaleRow(const std::uint8_t* pageRow, std::uint32_t* out) const {
+  if (columnFactor_ > 0) {  // a whole multiple across: each pixel repeated
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const std::uint32_t c = colours_[pageRow[x] & 15];
+      for (int k = 0; k < columnFactor_; ++k) *out++ = c;
+    }
+    return;
+  }
   for (std::size_t x = 0; x < columns_.size(); ++x) {
     const Tap& t = columns_[x];
     out[x] = Blend(colours_[pageRow[t.first] & 15], colours_[pageRow[t.second] & 15], t.weight);
   }
 }
 
-void PageScaler::Scale(const Page& page, std::uint32_t* out, int pitchBytes) {
+PageScaler::Rows PageScaler::Scale(const Page& page, std::uint32_t* out, int pitchBytes) {
   auto rowAt = [&](int y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) +
                                             static_cast<std::ptrdiff_t>(y) * pitchBytes);
   };
+  const bool all = fresh_;
+  fresh_ = false;
+  bool changed[kScreenHeight];
+  for (int r = 0; r < kScreenHeight; ++r) {
+    changed[r] = all || std::memcmp(page.data() + r * kScreenWidth,
+                                    previous_.data() + r * kScreenWidth, kScreenWidth) != 0;
+  }
+  previous_ = page;
   // Each page row is widened once; the output rows are copies or blends of widened rows.
   const std::size_t width = static_cast<std::size_t>(picture_.width);
   widened_.resize(width * kScreenHeight);
@@ -95,17 +112,29 @@ void PageScaler::Scale(const Page& page, std::uint32_t* out, int pitchBytes) {
     }
     return row;
   };
+  Rows written;
+  auto mark = [&](int y) {
+    if (written.last < written.first) written.first = y;
+    written.last = y;
+  };
   for (int y = 0; y < outputHeight_; ++y) {
     std::uint32_t* row = rowAt(y);
     const int inside = y - picture_.y;
     if (inside < 0 || inside >= picture_.height) {
-      std::fill(row, row + outputWidth_, black_);
+      if (all) {
+        std::fill(row, row + outputWidth_, black_);
+        mark(y);
+      }
       continue;
     }
-    std::fill(row, row + picture_.x, black_);
-    std::fill(row + picture_.x + picture_.width, row + outputWidth_, black_);
-    std::uint32_t* dest = row + picture_.x;
     const Tap& t = rows_[inside];
+    if (!changed[t.first] && !changed[t.second]) continue;
+    mark(y);
+    if (all) {
+      std::fill(row, row + picture_.x, black_);
+      std::fill(row + picture_.x + picture_.width, row + outputWidth_, black_);
+    }
+    std::uint32_t* dest = row + picture_.x;
     const std::uint32_t* a = widened(t.first);
     if (t.weight == 0) {
       std::memcpy(dest, a, sizeof(std::uint32_t) * width);
@@ -114,6 +143,7 @@ void PageScaler::Scale(const Page& page, std::uint32_t* out, int pitchBytes) {
     const std::uint32_t* b = widened(t.second);
     for (std::size_t x = 0; x < width; ++x) dest[x] = Blend(a[x], b[x], t.weight);
   }
+  return written;
 }
 
 }  // namespace purnakka

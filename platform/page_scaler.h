@@ -25,8 +25,13 @@ class PageScaler {
   void Resize(int outputWidth, int outputHeight, bool keepAspect);
   const Rect& picture() const { return picture_; }
 
-  // Writes the whole output (picture and bars); pitch in bytes.
-  void Scale(const Page& page, std::uint32_t* out, int pitchBytes);
+  // Writes the output (picture and bars); pitch in bytes. After the first call following a
+  // Resize, only the rows that the page's changes reach are written again, so `out` must keep
+  // what was written before. Gives the rows written, first to last (empty when none).
+  struct Rows {
+    int first = 0, last = -1;
+  };
+  Rows Scale(const Page& page, std::uint32_t* out, int pitchBytes);
 
  private:
   // Where an output pixel along one axis takes its colour from: two page pixels and the weight
@@ -42,6 +47,9 @@ class PageScaler {
   int outputWidth_ = 0, outputHeight_ = 0;
   Rect picture_;
   std::vector<Tap> columns_, rows_;
+  int columnFactor_ = 0;  // the whole factor across, or 0
+  Page previous_{};      // the page of the last call
+  bool fresh_ = false;   // the output holds nothing of ours yet
   std::vector<std::uint32_t> widened_;  // each page row at the picture's width
   bool widenedDone_[kScreenHeight] = {};
 };

@@ -35,6 +35,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
 }
 
 bool SdlBackend::Init(std::string& error) {
+  // The picture is already scaled; the window's own shared-memory surface shows it for next to
+  // no processor time, where a texture behind the surface would go through a software GL.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -82,16 +85,21 @@ void SdlBackend::Render(bool force) {
     }
     target = canvas_;
   }
-  if (target->w != scaledWidth_ || target->h != scaledHeight_) {
+  if (force || target->w != scaledWidth_ || target->h != scaledHeight_) {
     scaler_->Resize(target->w, target->h, settings_.keepAspect);
     scaledWidth_ = target->w;
     scaledHeight_ = target->h;
   }
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  scaler_->Scale(shown_, static_cast<std::uint32_t*>(target->pixels), target->pitch);
+  const PageScaler::Rows rows =
+      scaler_->Scale(shown_, static_cast<std::uint32_t*>(target->pixels), target->pitch);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  if (!direct) SDL_BlitSurface(canvas_, nullptr, surface, nullptr);
-  SDL_UpdateWindowSurface(window_);
+  if (rows.last >= rows.first) {
+    // Only the band of rows that changed goes to the screen.
+    SDL_Rect band{0, rows.first, target->w, rows.last - rows.first + 1};
+    if (!direct) SDL_BlitSurface(canvas_, &band, surface, &band);
+    SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+  }
   drawn_ = shown_;
   everDrawn_ = true;
 }
