@@ -69,21 +69,6 @@ void RunBossFrame(Game& game) {
   PresentFrame(game);
 }
 
-void ApplyPassword(GameState& s) {
-  if (s.passwordUpper == "KUUSIPUTO") {
-    s.startEpisode = 1;
-  } else if (s.passwordUpper == "RANTAPA") {
-    s.startEpisode = 2;
-    s.hasUzi = 1;
-  } else if (s.passwordUpper == "ZUK") {
-    s.cheatBonus = 10;
-  } else if (s.passwordUpper == "HALKOA") {
-    s.hasUzi = 1;
-    s.hasShotgun = 1;
-    s.grenades = 3;
-  }
-}
-
 }  // namespace
 
 void RunProgram(Game& game) {
@@ -115,6 +100,27 @@ void RunProgram(Game& game) {
   }
 }
 
+void ApplyPassword(GameState& s) {
+  if (s.passwordUpper == "KUUSIPUTO") {
+    s.startEpisode = 1;
+  } else if (s.passwordUpper == "RANTAPA") {
+    s.startEpisode = 2;
+    s.hasUzi = 1;
+  } else if (s.passwordUpper == "ZUK") {
+    s.cheatBonus = 10;
+  } else if (s.passwordUpper == "HALKOA") {
+    s.hasUzi = 1;
+    s.hasShotgun = 1;
+    s.grenades = 3;
+  }
+}
+
+void AddLevelBonus(GameState& s) {
+  s.health += kLevelBonus;
+  if (s.cheatBonus == 0 && s.health > 10) s.health = 10;
+  if (s.cheatBonus == 10 && s.health > 20) s.health = 20;
+}
+
 void StartGame(Game& game) {
   GameState& s = game.state;
   s.hasUzi = 0;
@@ -141,9 +147,7 @@ void PlayGame(Game& game) {
       }
       TraceStage(game, "level");
       if (s.health <= 0) break;
-      s.health += kLevelBonus;
-      if (s.cheatBonus == 0 && s.health > 10) s.health = 10;
-      if (s.cheatBonus == 10 && s.health > 20) s.health = 20;
+      AddLevelBonus(s);
     }
     if (s.health <= 0) break;
     SetUpLevel(game);

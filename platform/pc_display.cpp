@@ -66,7 +66,10 @@ void PcDisplay::Point(float x, float y, int colour) {
 }
 
 void PcDisplay::Line(float fx1, float fy1, float fx2, float fy2, int colour) {
-  if (AnyNan(fx1, fy1, fx2, fy2)) return;
+  // A line towards infinity has no direction to draw.
+  if (!std::isfinite(fx1) || !std::isfinite(fy1) || !std::isfinite(fx2) || !std::isfinite(fy2)) {
+    return;
+  }
   std::int64_t x1 = RoundHalfEven(fx1), y1 = RoundHalfEven(fy1);
   std::int64_t x2 = RoundHalfEven(fx2), y2 = RoundHalfEven(fy2);
   const auto c = static_cast<std::uint8_t>(colour & 15);

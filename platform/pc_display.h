@@ -32,7 +32,8 @@ class PcDisplay {
   void Clear();
 
   // Coordinates are rounded half to even and clipped; both corners or ends are included. A NaN
-  // anywhere draws nothing; huge values and infinities are simply far off the screen.
+  // anywhere draws nothing, nor does a line or point at infinity; huge values are simply far off
+  // the screen (a box reaching out to them still covers the screen's part of it).
   void Box(float x1, float y1, float x2, float y2, int colour);
   void Line(float x1, float y1, float x2, float y2, int colour);
   void Point(float x, float y, int colour);

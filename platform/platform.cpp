@@ -67,10 +67,11 @@ void Platform::FlipPages(int drawPage, int shownPage) {
   ++framesPresented_;
   ShowCurrentPage();
   if (frameHashes_.is_open()) {
-    char line[40];
-    std::snprintf(line, sizeof line, "%ld %016llx\n", framesPresented_,
-                  static_cast<unsigned long long>(HashPage(display_.shown())));
-    frameHashes_ << line;
+    // Frame, hash of the page now on view, and the machine's time of the flip in seconds.
+    char line[64];
+    std::snprintf(line, sizeof line, "%ld %016llx %.6f\n", framesPresented_,
+                  static_cast<unsigned long long>(HashPage(display_.shown())), MachineTime());
+    frameHashes_ << line << std::flush;
   }
 }
 
@@ -147,7 +148,7 @@ std::string Platform::LineInput() {
       }
       const std::string key = keys_.Pop();
       if (key.empty()) {
-        if (!IdleWait()) break;  // nothing can be typed any more: as if Enter
+        if (!IdleWait() && lines_.empty()) break;  // nothing can be typed any more: as if Enter
         continue;
       }
       if (key == "\r") {

@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test: the normal build, the same tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a bounded run of every fuzz target.
+# PURNAKKA_QUICK=1 runs the normal build's tests only; PURNAKKA_FUZZ_SECONDS sets the fuzz time.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
 "$top/tools/install-deps.sh" test
+
+echo "== build and test"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" -j "$(nproc)"
-ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)"
+cmake --build "$top/build" -j "$jobs"
+ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+[ "${PURNAKKA_QUICK:-0}" = 1 ] && exit 0
+
+echo "== the tests under the sanitizers"
+cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPURNAKKA_SANITIZE=address,undefined -DPURNAKKA_WITH_SDL=OFF >/dev/null
+cmake --build "$top/build-sanitize" -j "$jobs"
+ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
+
+echo "== fuzzing"
+"$top/tools/fuzz.sh" "${PURNAKKA_FUZZ_SECONDS:-60}"

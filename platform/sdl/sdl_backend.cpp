@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "platform/cp437.h"
-#include "platform/palette.h"
 #include "platform/png_writer.h"
 
 namespace purnakka {
@@ -41,7 +40,7 @@ bool SdlBackend::Init(std::string& error) {
     return false;
   }
   const int height = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Purnakka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * settings_.scale, height * settings_.scale, flags);
@@ -50,90 +49,51 @@ bool SdlBackend::Init(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth, height);
-  // No vsync: the game keeps its own 70 Hz retrace pace and must not wait for the monitor's.
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
-  page_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                            kScreenWidth, kScreenHeight);
-  if (!page_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
+  scaler_ = std::make_unique<PageScaler>(16, 8, 0, 0xFF000000u);
   SDL_StartTextInput();
-  Show(shown_);
+  Render(true);
   return true;
 }
 
 SdlBackend::~SdlBackend() {
-  if (upscaled_) SDL_DestroyTexture(upscaled_);
-  if (page_) SDL_DestroyTexture(page_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (canvas_) SDL_FreeSurface(canvas_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 void SdlBackend::Show(const Page& page) {
   shown_ = page;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(page_, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-    const std::uint8_t* in = page.data() + y * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const Rgb& c = kPalette[in[x] & 15];
-      row[x] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-    }
-  }
-  SDL_UnlockTexture(page_);
-  Render();
+  Render(false);
 }
 
-void SdlBackend::Render() {
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  // The largest rectangle of the picture's shape that fits, centred, with black bars around it.
-  const int shapeHeight = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
-  SDL_Rect target{0, 0, outputWidth, outputHeight};
-  if (static_cast<long>(outputWidth) * shapeHeight > static_cast<long>(outputHeight) * kScreenWidth) {
-    target.w = outputHeight * kScreenWidth / shapeHeight;
-  } else {
-    target.h = outputWidth * shapeHeight / kScreenWidth;
-  }
-  target.x = (outputWidth - target.w) / 2;
-  target.y = (outputHeight - target.h) / 2;
-
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (target.w % kScreenWidth == 0 && target.h % kScreenHeight == 0) {
-    SDL_RenderCopy(renderer_, page_, nullptr, &target);  // whole-number scale on both axes
-  } else {
-    // Crisp pixels at any size: a whole-number upscale, then one smooth downscale.
-    const int width = kScreenWidth * ((target.w + kScreenWidth - 1) / kScreenWidth);
-    const int height = kScreenHeight * ((target.h + kScreenHeight - 1) / kScreenHeight);
-    if (!upscaled_ || width != upscaledWidth_ || height != upscaledHeight_) {
-      if (upscaled_) SDL_DestroyTexture(upscaled_);
-      upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, width, height);
-      if (upscaled_) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
-      upscaledWidth_ = width;
-      upscaledHeight_ = height;
+void SdlBackend::Render(bool force) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  if (!force && everDrawn_ && drawn_ == shown_) return;  // nothing new to show
+  // The usual window format takes the picture directly; any other gets it through a canvas.
+  const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                      surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* target = surface;
+  if (!direct) {
+    if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) {
+      if (canvas_) SDL_FreeSurface(canvas_);
+      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!canvas_) return;
     }
-    if (upscaled_ && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
-      SDL_RenderCopy(renderer_, page_, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_RenderCopy(renderer_, upscaled_, nullptr, &target);
-    } else {
-      SDL_RenderCopy(renderer_, page_, nullptr, &target);
-    }
+    target = canvas_;
   }
-  SDL_RenderPresent(renderer_);
+  if (target->w != scaledWidth_ || target->h != scaledHeight_) {
+    scaler_->Resize(target->w, target->h, settings_.keepAspect);
+    scaledWidth_ = target->w;
+    scaledHeight_ = target->h;
+  }
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  scaler_->Scale(shown_, static_cast<std::uint32_t*>(target->pixels), target->pitch);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (!direct) SDL_BlitSurface(canvas_, nullptr, surface, nullptr);
+  SDL_UpdateWindowSurface(window_);
+  drawn_ = shown_;
+  everDrawn_ = true;
 }
 
 double SdlBackend::Now() {
@@ -211,7 +171,7 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          Render();
+          Render(true);
         }
         break;
       default:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/page_scaler.h"
 
 namespace purnakka {
 
@@ -33,17 +34,21 @@ class SdlBackend final : public Backend {
  private:
   explicit SdlBackend(const WindowSettings& settings);
   bool Init(std::string& error);
-  void Render();
+  // Draws the page into the window; `force` after the window changed, else only when the page did.
+  void Render(bool force);
   void KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events);
   void SaveScreenshot();
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* page_ = nullptr;      // 320 x 200, the page in colour
-  SDL_Texture* upscaled_ = nullptr;  // whole-number upscale before a smooth downscale
-  int upscaledWidth_ = 0, upscaledHeight_ = 0;
+  // The picture is scaled in software into a surface of the window's size: one predictable path
+  // that costs little and needs no graphics driver.
+  SDL_Surface* canvas_ = nullptr;
+  std::unique_ptr<PageScaler> scaler_;
+  int scaledWidth_ = 0, scaledHeight_ = 0;
   Page shown_{};
+  Page drawn_{};
+  bool everDrawn_ = false;
   bool dropNextText_ = false;
   std::chrono::steady_clock::time_point start_;
 };

@@ -13,6 +13,8 @@ struct FormatCase {
   const char* written;  // FormatNumber followed by the one space every caller writes
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " as \"" << c.written << '"'; }
+
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, WritesTheGamesNumberForm) {

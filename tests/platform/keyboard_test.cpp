@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/input_script.h"
+#include "platform/key_buffer.h"
+#include "platform/line_input.h"
+#include "support/test_game.h"
+
+namespace purnakka {
+namespace {
+
+using testing::TestGame;
+
+TEST(KeyBufferTest, KeepsOrderAndDropsKeysBeyondItsSize) {
+  KeyBuffer keys;
+  for (int i = 0; i < 20; ++i) keys.Push(std::string(1, static_cast<char>('a' + i)));
+  EXPECT_EQ(keys.size(), KeyBuffer::kCapacity);
+  std::string read;
+  for (std::string k; !(k = keys.Pop()).empty();) read += k;
+  EXPECT_EQ(read, "abcdefghijklmno");
+  EXPECT_EQ(keys.Pop(), "");
+}
+
+TEST(ReadKeyTest, GivesNothingOneCharacterOrAnExtendedKey) {
+  TestGame t;
+  EXPECT_EQ(t.platform.ReadKey(), "");
+  t.platform.PushKey(" ");
+  t.platform.PushKey(std::string("\0K", 2));
+  EXPECT_EQ(t.platform.ReadKey(), " ");
+  const std::string left = t.platform.ReadKey();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0], '\0');
+  EXPECT_EQ(left[1], 'K');
+  EXPECT_EQ(t.platform.ReadKey(), "");
+}
+
+TEST(LineInputItemTest, TakesOneItemOrAsksAgain) {
+  struct Case {
+    const char* line;
+    std::optional<std::string> item;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"   halkoa   ", "halkoa"},
+      {"\t halkoa", "halkoa"},
+      {"Pepe", "Pepe"},
+      {"\"  quoted, with comma \"", "  quoted, with comma "},
+      {"  \"Pepe\"", "Pepe"},
+      {"\"Pepe\"   ", "Pepe"},
+      {"\"unclosed, runs on", "unclosed, runs on"},
+      {"a,b", std::nullopt},
+      {"\"Pepe\" x", std::nullopt},
+      {"\"Pepe\",", std::nullopt},
+      {"N\x84pp\x94", "N\x84pp\x94"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseLineInputItem(c.line), c.item) << c.line;
+}
+
+
+TEST(LineInputTest, EchoesEditsAndEndsWithEnter) {
+  TestGame t;
+  // The line input drops keys typed before it starts, so the keys arrive from a script.
+  ScriptParseResult parsed = ParseInputScript(
+      "purnakka-input 1\n0 key a\n0 key x\n0 key backspace\n0 key b\n0 key enter\n");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  ScriptInput script(std::move(*parsed.script));
+  t.platform.AttachInput(&script);
+  t.screen().SetColour(12);
+  EXPECT_EQ(t.platform.LineInput(), "ab");
+  EXPECT_EQ(t.screen().cursorRow(), 2);
+  EXPECT_EQ(t.screen().cursorColumn(), 1);
+  // "? ab" in colour 12 on row 1: the cells of '?', 'a' and 'b' have light red pixels.
+  for (int column : {0, 2, 3}) {
+    int red = 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) red += t.Pixel(column * 8 + x, y) == 12;
+    EXPECT_GT(red, 0) << column;
+  }
+}
+
+TEST(LineInputTest, SaysRedoFromStartAndAsksAgainOnTheNextRow) {
+  TestGame t;
+  ScriptParseResult parsed =
+      ParseInputScript("purnakka-input 1\n0 line Pepe, the first\n0 line \"Pepe, the first\"\n");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  ScriptInput script(std::move(*parsed.script));
+  t.platform.AttachInput(&script);
+  t.screen().Locate(8, 1);
+  EXPECT_EQ(t.platform.LineInput(), "Pepe, the first");
+  EXPECT_EQ(t.screen().cursorRow(), 11);  // 8: the refused line, 9: "Redo from start", 10: again
+}
+
+TEST(LineInputTest, EndsWhenNoKeyCanComeAnyMore) {
+  TestGame t;  // headless, no script: nothing will ever be typed
+  t.platform.PushKey("z");  // typed before the prompt: not part of the line
+  EXPECT_EQ(t.platform.LineInput(), "");
+}
+
+}  // namespace
+}  // namespace purnakka

@@ -1,0 +1,167 @@
+#include "platform/pc_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/font.h"
+
+namespace purnakka {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+int PixelAt(const PcDisplay& d, int x, int y) { return d.page(d.drawPage())[y * kScreenWidth + x]; }
+
+// The bounding box and count of the pixels of colour c; an empty result is all -1.
+struct Extent {
+  int left = -1, top = -1, right = -1, bottom = -1, count = 0;
+  bool operator==(const Extent&) const = default;
+};
+
+Extent Painted(const PcDisplay& d, int colour) {
+  Extent e;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (PixelAt(d, x, y) != colour) continue;
+      if (e.count == 0) e = {x, y, x, y, 0};
+      e.left = std::min(e.left, x);
+      e.right = std::max(e.right, x);
+      e.top = std::min(e.top, y);
+      e.bottom = std::max(e.bottom, y);
+      ++e.count;
+    }
+  }
+  return e;
+}
+
+TEST(PcDisplayBoxTest, IncludesBothCornersRoundsAndClips) {
+  struct Case {
+    const char* what;
+    float x1, y1, x2, y2;
+    Extent painted;
+  };
+  const Case cases[] = {
+      {"both corners included", 10, 20, 12, 21, {10, 20, 12, 21, 6}},
+      {"corners in either order", 12, 21, 10, 20, {10, 20, 12, 21, 6}},
+      {"halves round to even", 2.5f, 3.5f, 4.5f, 4.5f, {2, 4, 4, 4, 3}},
+      {"one pixel", 7.4f, 7.6f, 7.4f, 7.6f, {7, 8, 7, 8, 1}},
+      {"clipped, never wrapped", -5, -5, 1, 1, {0, 0, 1, 1, 4}},
+      {"clipped at the far edges", 318, 198, 400, 300, {318, 198, 319, 199, 4}},
+      {"the full screen", -1e30f, -1e30f, 1e30f, 1e30f, {0, 0, 319, 199, 64000}},
+      {"from minus infinity", -kInf, 0, 0, 0, {0, 0, 0, 0, 1}},
+      {"wholly off the screen", 320, 0, 400, 10, {}},
+      {"far off the screen", 1e30f, 1e30f, kInf, kInf, {}},
+      {"a NaN corner draws nothing", std::nanf(""), 0, 10, 10, {}},
+  };
+  for (const Case& c : cases) {
+    PcDisplay d;
+    d.Box(c.x1, c.y1, c.x2, c.y2, 5);
+    EXPECT_EQ(Painted(d, 5), c.painted) << c.what;
+  }
+}
+
+TEST(PcDisplayLineTest, IncludesBothEndsAndClips) {
+  struct Case {
+    const char* what;
+    float x1, y1, x2, y2;
+    Extent painted;
+  };
+  const Case cases[] = {
+      {"horizontal, both ends", 154, 100, 152, 100, {152, 100, 154, 100, 3}},
+      {"vertical, both ends", 7, 3, 7, 9, {7, 3, 7, 9, 7}},
+      {"a point", 5, 5, 5, 5, {5, 5, 5, 5, 1}},
+      {"diagonal", 0, 0, 9, 9, {0, 0, 9, 9, 10}},
+      {"shallow", 0, 0, 10, 3, {0, 0, 10, 3, 11}},
+      {"to beyond the left edge", 154, 100, -1, 100, {0, 100, 154, 100, 155}},
+      {"to beyond the bottom edge", 160, 106, 160, 200, {160, 106, 160, 199, 94}},
+      {"across the screen from far away", -1e30f, 50, 1e30f, 50, {0, 50, 319, 50, 320}},
+      {"wholly off the screen", -10, -10, -1, -5, {}},
+      {"infinite ends", -kInf, -kInf, kInf, kInf, {}},
+      {"a NaN end draws nothing", 10, 10, std::nanf(""), 10, {}},
+  };
+  for (const Case& c : cases) {
+    PcDisplay d;
+    d.Line(c.x1, c.y1, c.x2, c.y2, 15);
+    EXPECT_EQ(Painted(d, 15), c.painted) << c.what;
+  }
+}
+
+TEST(PcDisplayPointTest, RoundsAndDropsWhatIsOffTheScreen) {
+  PcDisplay d;
+  d.Point(10.5f, 11.5f, 4);  // halves to even: (10, 12)
+  d.Point(-0.6f, 3, 4);      // rounds to -1: off the screen
+  d.Point(kInf, 3, 4);
+  d.Point(std::nanf(""), 3, 4);
+  EXPECT_EQ(Painted(d, 4), (Extent{10, 12, 10, 12, 1}));
+}
+
+TEST(PcDisplayPageTest, DrawsOnTheChosenPageAndClearsOnlyIt) {
+  PcDisplay d;
+  d.SelectPage(1, 0);
+  d.Box(0, 0, 0, 0, 9);
+  EXPECT_EQ(d.page(1)[0], 9);
+  EXPECT_EQ(d.page(0)[0], 0);
+  EXPECT_EQ(d.shown()[0], 0);
+  d.SelectPage(0, 1);
+  EXPECT_EQ(d.shown()[0], 9);
+  d.Box(1, 0, 1, 0, 3);
+  d.Locate(10, 10);
+  d.Clear();
+  EXPECT_EQ(d.page(0)[1], 0);
+  EXPECT_EQ(d.page(1)[0], 9);
+  EXPECT_EQ(d.cursorRow(), 1);
+  EXPECT_EQ(d.cursorColumn(), 1);
+}
+
+TEST(PcDisplayTextTest, EachCharacterPaintsItsWholeCell) {
+  PcDisplay d;
+  d.Box(0, 0, 319, 199, 2);  // everything green underneath
+  d.SetColour(12);
+  d.Locate(3, 5);
+  d.Print("A");
+  const auto& glyph = VgaGlyph('A');
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const int expected = (glyph[y] & (0x80 >> x)) ? 12 : 0;
+      ASSERT_EQ(PixelAt(d, 32 + x, 16 + y), expected) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(PixelAt(d, 40, 16), 2);  // the next cell is untouched
+  EXPECT_EQ(d.cursorRow(), 3);
+  EXPECT_EQ(d.cursorColumn(), 6);
+}
+
+TEST(PcDisplayTextTest, ColourStaysInForceAndLinesEnd) {
+  PcDisplay d;
+  d.SetColour(11);
+  d.Locate(2, 39);
+  d.Print("abc");  // runs past column 40 onto the next row
+  EXPECT_EQ(d.cursorRow(), 3);
+  EXPECT_EQ(d.cursorColumn(), 2);
+  d.EndLine();
+  EXPECT_EQ(d.cursorRow(), 4);
+  EXPECT_EQ(d.cursorColumn(), 1);
+  d.Print("\x84");  // ä of code page 437, in the colour still in force
+  EXPECT_EQ(d.colour(), 11);
+  EXPECT_EQ(Painted(d, 11).top >= 8, true);
+  EXPECT_NE(Painted(d, 11).count, 0);
+  d.Locate(25, 1);
+  d.EndLine();  // no scrolling: the last row stays the last row
+  EXPECT_EQ(d.cursorRow(), 25);
+}
+
+TEST(PcDisplayTextTest, GlyphsComeFromTheVgaFont) {
+  // A few shapes any VGA font has: a blank space, a full block, the two Finnish letters.
+  const std::array<std::uint8_t, 8> blank{};
+  EXPECT_EQ(VgaGlyph(' '), blank);
+  for (std::uint8_t row : VgaGlyph(0xDB)) EXPECT_EQ(row, 0xFF);
+  EXPECT_NE(VgaGlyph(0x84), VgaGlyph('a'));
+  EXPECT_NE(VgaGlyph(0x94), VgaGlyph('o'));
+  EXPECT_NE(VgaGlyph('A'), blank);
+}
+
+}  // namespace
+}  // namespace purnakka

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real SDL2 window under a virtual X server: frames are shown, and closing the window ends
+# the program with status 0, leaving the record file as it was.
+# Usage: window_test.sh PURNAKKA CLOSE_WINDOW DATA_DAT
+set -euo pipefail
+purnakka="$1" close_window="$2" data="$3"
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+cp "$data" "$work/Data.dat"
+cd "$work"
+"$purnakka" --frame-hashes "$work/frames" >"$work/game.log" 2>&1 &
+game=$!
+sleep 3
+frames=$(wc -l <"$work/frames")
+echo "frames shown in 3 seconds: $frames"
+if [ "$frames" -lt 30 ]; then
+  echo "FAIL: the window showed too few frames"; cat "$work/game.log"; exit 1
+fi
+"$close_window" Purnakka
+status=0
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "FAIL: the program did not end when its window closed"; exit 1; fi
+wait "$game" || status=$?
+game=""
+if [ "$status" -ne 0 ]; then echo "FAIL: exit status $status"; cat "$work/game.log"; exit 1; fi
+cmp -s "$data" "$work/Data.dat" || { echo "FAIL: closing the window changed Data.dat"; exit 1; }
+echo "ok: the window closed with status 0"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Measures the real window under a virtual X server: presented frames per second, the spread of
+# the frame intervals and the processor time used, as a share of one core.
+# Usage: tools/measure-window.sh [SECONDS] [PURNAKKA OPTION]...
+# The game starts in a scratch directory with the shipped Data.dat; the first two seconds are
+# left out of the figures (start-up, calibration).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-10}"
+shift || true
+purnakka="${PURNAKKA:-$top/build/purnakka}"
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+
+cp "$top/data/Data.dat" "$work/Data.dat"
+cd "$work"
+"$purnakka" --frame-hashes "$work/frames" "$@" >"$work/game.log" 2>&1 &
+game=$!
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+sleep 2
+t0=$(date +%s.%N); c0=$(ticks)
+sleep "$seconds"
+t1=$(date +%s.%N); c1=$(ticks)
+hz=$(getconf CLK_TCK)
+awk -v t0="$(awk '{print $3}' "$work/frames" | tail -n 1)" -v span="$seconds" \
+    -v cpu="$(echo "$c0 $c1 $hz $t0 $t1" | awk '{printf "%.2f", 100 * ($2 - $1) / $3 / ($5 - $4)}')" '
+  { time[NR] = $3 }
+  END {
+    last = time[NR]; first = last - span; n = 0; sum = 0; sq = 0; lo = 1e9; hi = 0
+    for (i = 2; i <= NR; ++i) {
+      if (time[i - 1] < first) continue
+      d = (time[i] - time[i - 1]) * 1000; n++; sum += d; sq += d * d
+      if (d < lo) lo = d; if (d > hi) hi = d
+    }
+    mean = sum / n; sd = sqrt(sq / n - mean * mean)
+    printf "frames per second: %.2f\n", n / (time[NR] - time[NR - n])
+    printf "frame interval: mean %.2f ms, standard deviation %.3f ms, min %.2f ms, max %.2f ms\n", mean, sd, lo, hi
+    printf "processor time: %s %% of one core\n", cpu
+  }' "$work/frames"
