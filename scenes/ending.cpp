@@ -73,7 +73,7 @@ void ShowEnding(Game& game) {
     if (sceneFrame > 100) UpdateHead(game);
     UpdateSceneVillains(game);  // over the head and the blood
     // Intentional: no colour is set; the captions take the one in force.
-    WriteCaption(game, kCaptions, 3, sceneFrame);
+    WriteCaption(game, kCaptions, sceneFrame);
     PresentFrame(game);
   }
 }

@@ -111,7 +111,7 @@ void ShowStory(Game& game) {
     if (50 < sceneFrame && sceneFrame < 271) UpdateStoryBoss(game, stretch, sceneFrame);
     UpdateSceneVillains(game);
     if (sceneFrame > 300) KillNearVillains(game);
-    WriteCaption(game, kCaptions, 3, sceneFrame);
+    WriteCaption(game, kCaptions, sceneFrame);
     if (game.platform.ReadKey() == kEscape) return;  // the frame just drawn is not shown
     PresentFrame(game);
   }

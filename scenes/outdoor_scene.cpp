@@ -93,10 +93,9 @@ void UpdateSceneVillains(Game& game) {
   }
 }
 
-void WriteCaption(Game& game, const Caption* captions, int count, float sceneFrame) {
+void WriteCaption(Game& game, std::span<const Caption> captions, float sceneFrame) {
   PcDisplay& screen = game.platform.display();
-  for (int i = 0; i < count; ++i) {
-    const Caption& c = captions[i];
+  for (const Caption& c : captions) {
     if (sceneFrame < c.first || sceneFrame > c.last) continue;
     if (c.upper) {
       screen.Locate(22, 2);

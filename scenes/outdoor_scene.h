@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace purnakka {
 
 struct Game;
@@ -32,6 +34,6 @@ struct Caption {
 };
 
 // Writes the caption whose range holds the frame, if any, in the text colour in force.
-void WriteCaption(Game& game, const Caption* captions, int count, float sceneFrame);
+void WriteCaption(Game& game, std::span<const Caption> captions, float sceneFrame);
 
 }  // namespace purnakka
