@@ -39,6 +39,7 @@ Window:
   --no-aspect          show the 320 x 200 picture unstretched instead of at 4:3
   --speed PERCENT      game speed, 100 is the original pace (23.3 frames a second)
   --autoplay           the autopilot plays in place of the keyboard
+  --autoplay-games N   the autopilot plays N games, then quits on the title screen
 
 Records and scripts:
   --data FILE          the record file (default Data.dat in the working directory)
@@ -80,6 +81,12 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--autoplay-games") {
+      if (!value(v)) return fail("--autoplay-games needs a number");
+      auto games = ParseWhole<int>(v, 1, 1000000);
+      if (!games) return fail("--autoplay-games takes a whole number of at least 1, not \"" + v + "\"");
+      o.autoplay = true;
+      o.autoplayGames = *games;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (arg == "--no-aspect") {

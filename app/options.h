@@ -13,6 +13,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool autoplay = false;
+  int autoplayGames = 0;  // 0: the autopilot plays on and on
   std::optional<std::uint32_t> seed;
   std::optional<double> clock;  // start time of day of the headless virtual clock
   std::string inputFile;

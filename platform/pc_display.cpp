@@ -31,6 +31,7 @@ void PcDisplay::SelectPage(int drawPage, int shownPage) {
 
 void PcDisplay::Clear() {
   pages_[drawPage_].fill(0);
+  pixelsWritten_ += kScreenWidth * kScreenHeight;
   row_ = 1;
   column_ = 1;
 }
@@ -44,6 +45,7 @@ void PcDisplay::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
   x2 = std::min<std::int64_t>(x2, kScreenWidth - 1);
   y2 = std::min<std::int64_t>(y2, kScreenHeight - 1);
   if (x1 > x2 || y1 > y2) return;
+  pixelsWritten_ += static_cast<std::uint64_t>((x2 - x1 + 1) * (y2 - y1 + 1));
   Page& page = pages_[drawPage_];
   for (std::int64_t y = y1; y <= y2; ++y) {
     std::uint8_t* row = page.data() + y * kScreenWidth;
@@ -63,6 +65,7 @@ void PcDisplay::Point(float x, float y, int colour) {
   const std::int32_t py = RoundHalfEven(y);
   if (px < 0 || px >= kScreenWidth || py < 0 || py >= kScreenHeight) return;
   pages_[drawPage_][py * kScreenWidth + px] = static_cast<std::uint8_t>(colour & 15);
+  ++pixelsWritten_;
 }
 
 void PcDisplay::Line(float fx1, float fy1, float fx2, float fy2, int colour) {
@@ -96,6 +99,7 @@ void PcDisplay::Line(float fx1, float fy1, float fx2, float fy2, int colour) {
     if (n < 0 || n > minorLimit) continue;
     const std::int64_t px = steep ? n : m, py = steep ? m : n;
     page[py * kScreenWidth + px] = c;
+    ++pixelsWritten_;
   }
 }
 
@@ -108,6 +112,7 @@ void PcDisplay::PutCharacter(std::uint8_t code) {
   const std::array<std::uint8_t, 8>& glyph = VgaGlyph(code);
   Page& page = pages_[drawPage_];
   const int left = (column_ - 1) * 8, top = (row_ - 1) * 8;
+  pixelsWritten_ += 64;
   for (int y = 0; y < 8; ++y) {
     std::uint8_t* out = page.data() + (top + y) * kScreenWidth + left;
     for (int x = 0; x < 8; ++x) out[x] = (glyph[y] & (0x80 >> x)) ? colour_ : 0;

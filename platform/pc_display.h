@@ -41,6 +41,10 @@ class PcDisplay {
   void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                 std::uint8_t colour);
 
+  // Pixels written by boxes, lines, points and text since the display was made (benchmarks
+  // compare drawing with plain fills of as many pixels).
+  std::uint64_t pixelsWritten() const { return pixelsWritten_; }
+
   // Text grid, rows and columns counted from 1.
   void SetColour(int colour) { colour_ = static_cast<std::uint8_t>(colour & 15); }
   int colour() const { return colour_; }
@@ -60,6 +64,7 @@ class PcDisplay {
   int drawPage_ = 0;
   int shownPage_ = 0;
   std::uint8_t colour_ = 15;
+  std::uint64_t pixelsWritten_ = 0;
   int row_ = 1;
   int column_ = 1;
 };

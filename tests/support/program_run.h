@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace purnakka::testing {
+
+// Runs the purnakka program with the arguments (a shell command line fragment) in a fresh
+// scratch directory, and gives its exit status and what it wrote on standard error.
+struct ProgramRun {
+  int status = -1;
+  std::string errors;
+  std::string output;
+};
+
+ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments);
+
+// A scratch directory that is removed with the object.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadFileText(const std::filesystem::path& path);
+void WriteFileText(const std::filesystem::path& path, const std::string& text);
+
+}  // namespace purnakka::testing
