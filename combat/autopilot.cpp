@@ -9,69 +9,160 @@ namespace purnakka {
 namespace {
 
 constexpr float kStep = 8;  // the crosshair's glide per frame
+constexpr int kUzi = 0, kRevolver = 1, kShotgun = 2, kGrenade = 3;
 
 const std::string kLeft("\0K", 2), kRight("\0M", 2), kUp("\0H", 2), kDown("\0P", 2);
 
 float Clamp(float v, float low, float high) { return std::min(std::max(v, low), high); }
 
+// Frames until something growing by `growth` a frame passes `limit`.
+float FramesToReach(float size, float limit, float growth) {
+  if (size <= 0) return 1000;
+  if (size >= limit) return 0;
+  return std::log(limit / size) / std::log(growth);
+}
+
+// A hopping body `frames` frames on: gravity 1, side walls, resting on the ground line.
+void Predict(float x, float y, float dx, float dy, float ground, int frames, float& px, float& py) {
+  px = x;
+  py = y;
+  for (int i = 0; i < frames; ++i) {
+    dy += 1;
+    px += dx;
+    py += dy;
+    if (px < 0 || px > 319) {
+      px = Clamp(px, 0, 319);
+      dx = -dx;
+    }
+    if (py >= ground) {
+      py = ground;
+      dy = -11;  // a new hop starts at random; its mean speed
+    }
+  }
+}
+
 }  // namespace
 
-Autopilot::Target Autopilot::ChooseTarget(int w) const {
+bool Autopilot::Zone::Holds(float px, float py) const {
+  return std::fabs(px - x) < halfWidth && py > y - above && py < y + below;
+}
+
+Autopilot::Zone Autopilot::ZoneOf(const Target& t, int w, int frames) const {
+  const GameState& s = state_;
+  const auto k = static_cast<float>(w);
+  Zone z{};
+  switch (t.kind) {
+    case Kind::kVillain: {
+      const float size = s.enemySize[t.slot];
+      Predict(s.enemyX[t.slot], s.enemyY[t.slot], s.enemyDx[t.slot], s.enemyDy[t.slot], 150,
+              frames, z.x, z.y);
+      z = {z.x, z.y, (2 * k + 3) * size, (2 * k + 5) * size, (2 * k + 3) * size};
+      break;
+    }
+    case Kind::kBoss: {
+      const float size = s.bossSize;
+      Predict(s.bossX, s.bossY, s.bossDx, s.bossDy, 200, frames, z.x, z.y);
+      z = {z.x, z.y, (2 * k + 3) * size, (2 * k + 13) * size, (2 * k + 3) * size};
+      break;
+    }
+    case Kind::kFireball: {
+      const float reach = (2 * k + 8) * s.projectileSize[t.slot];
+      z = {s.projectileX[t.slot], s.projectileY[t.slot], reach, reach, reach};
+      break;
+    }
+    case Kind::kNone:
+      break;
+  }
+  return z;
+}
+
+Autopilot::Target Autopilot::ChooseTarget() const {
   const GameState& s = state_;
   Target best;
-  auto consider = [&](const Target& t) {
-    if (t.urgency > best.urgency) best = t;
+  const int slots = static_cast<int>(Clamp(s.episode, 0, 2));
+  auto consider = [&](Kind kind, int slot, float x, float y, float damage, float framesLeft) {
+    const float travel = std::hypot(x - s.aimX, y - s.aimY) / kStep;
+    const float priority = damage / (framesLeft + 0.5f * travel + 1);
+    if (priority > best.priority) best = {kind, slot, priority};
   };
-  const float wide = static_cast<float>(2 * w + 3);
-  const int slots = static_cast<int>(std::min(s.episode, 2.0f));
   for (int i = 0; i <= slots; ++i) {
     if (s.projectileActive[i] > 0) {
-      const float p = s.projectileSize[i] * 1.1f;  // grown once more before the key is read
-      const float reach = static_cast<float>(2 * w + 8) * p;
-      consider({s.projectileX[i], s.projectileY[i], reach, reach, reach, p / 10});
+      consider(Kind::kFireball, i, s.projectileX[i], s.projectileY[i], 1,
+               FramesToReach(s.projectileSize[i], 10, 1.1f));
     }
-    if (s.bossEnergy > 0) continue;  // in a boss fight the slots hold only fireballs
-    if (s.enemyHealth[i] <= 0) continue;
-    const float size = s.enemySize[i];
-    // Where the villain will be after its next move, when the key is read.
-    const float x = s.enemyX[i] + s.enemyDx[i];
-    const float y = std::min(s.enemyY[i] + s.enemyDy[i] + 1, 150.0f);
-    consider({x, y - size, wide * size, static_cast<float>(2 * w + 5) * size,
-              static_cast<float>(2 * w + 3) * size, size / 32});
+    if (s.enemiesLeft <= 0 || s.enemyHealth[i] <= 0) continue;
+    const float growth =
+        s.enemyType[i] == 1 ? 1.04f + 0.06f * s.level : 1.02f + 0.03f * s.level;
+    consider(Kind::kVillain, i, s.enemyX[i], s.enemyY[i], 2,
+             FramesToReach(s.enemySize[i], 32, growth));
   }
   if (s.bossEnergy > 0) {
-    const float size = s.bossSize;
-    const float x = s.bossX + s.bossDx;
-    const float y = std::min(s.bossY + s.bossDy + 1, 200.0f);
-    consider({x, y - 5 * size, wide * size, static_cast<float>(2 * w + 13) * size,
-              static_cast<float>(2 * w + 3) * size, std::max(size / 24, 0.3f)});
+    consider(Kind::kBoss, 0, s.bossX, s.bossY - 5 * s.bossSize, 5,
+             FramesToReach(s.bossSize, 24, 1.05f));
   }
   return best;
+}
+
+int Autopilot::WeaponFor(const Target& t) const {
+  const GameState& s = state_;
+  switch (t.kind) {
+    case Kind::kBoss:
+      // A grenade holds the hand for 50 frames: only when the boss is about to strike.
+      if (s.grenades > 0 && FramesToReach(s.bossSize, 24, 1.05f) < 6) return kGrenade;
+      return s.hasUzi > 0 ? kUzi : kRevolver;
+    case Kind::kVillain:
+      if (s.grenades > 0 && FramesToReach(s.enemySize[t.slot], 32, 1.05f) < 8) return kGrenade;
+      // The uzi fires every five frames, fast enough even for the quickest growers; the
+      // shotgun's three points kill most villains with one shot.
+      if (s.hasUzi > 0) return kUzi;
+      return s.hasShotgun > 0 ? kShotgun : kRevolver;
+    default:
+      return static_cast<int>(s.weapon);
+  }
 }
 
 std::string Autopilot::PlayKey() const {
   const GameState& s = state_;
   if (s.health <= 0) return {};
-  // The best gun owned; a grenade when something is about to strike.
-  int wanted = s.hasShotgun > 0 ? 2 : s.hasUzi > 0 ? 0 : 1;
-  const Target threat = ChooseTarget(wanted);
-  if (s.grenades > 0 && threat.urgency > 0.8f) wanted = 3;
-  if (s.weapon != static_cast<float>(wanted) && s.fireCooldown <= 1) {
+  const Target target = ChooseTarget();
+  if (target.kind == Kind::kNone) return {};
+  const int wanted = WeaponFor(target);
+  if (s.weapon != static_cast<float>(wanted)) {
     static const char* kWeaponKeys[] = {"2", "1", "3", "4"};
     return kWeaponKeys[wanted];
   }
   const int inHand = static_cast<int>(s.firingWeapon);
-  const Target t = ChooseTarget(inHand);
-  if (t.urgency < 0) return {};
-  // Where the crosshair will be after its next step, which is where the shot is tested.
+  // The key pressed now is read in the next frame, after the target's next move; the shot is
+  // tested where the crosshair is after that frame's step.
+  const Zone next = ZoneOf(target, inHand, 1);
   const float nextX = Clamp(s.aimX + kStep * s.aimDx, 0, 319);
   const float nextY = Clamp(s.aimY + kStep * s.aimDy, 0, 199);
-  const bool inside = std::fabs(nextX - t.x) < t.halfWidth && nextY > t.y - t.above &&
-                      nextY < t.y + t.below;
-  if (inside && s.fireCooldown == 0 && inHand == static_cast<int>(s.weapon)) return " ";
-  const float dx = t.x - s.aimX, dy = t.y - s.aimY;
-  if (std::fabs(dx) >= std::fabs(dy)) return dx < 0 ? kLeft : kRight;
-  return dy < 0 ? kUp : kDown;
+  if (s.fireCooldown == 0 && inHand == wanted && next.Holds(nextX, nextY)) return " ";
+
+  // Otherwise turn (or keep going) so that the step after next lands as near the target as can be.
+  const Zone after = ZoneOf(target, inHand, 2);
+  struct Turn {
+    float dx, dy;
+    const std::string* key;
+  };
+  const Turn turns[] = {{s.aimDx, s.aimDy, nullptr}, {-1, 0, &kLeft}, {1, 0, &kRight},
+                        {0, -1, &kUp},               {0, 1, &kDown}};
+  const Turn* best = nullptr;
+  float bestDistance = 1e30f;
+  for (const Turn& turn : turns) {
+    const float x1 = Clamp(s.aimX + kStep * turn.dx, 0, 319);
+    const float y1 = Clamp(s.aimY + kStep * turn.dy, 0, 199);
+    const float x2 = Clamp(x1 + kStep * turn.dx, 0, 319);
+    const float y2 = Clamp(y1 + kStep * turn.dy, 0, 199);
+    const float centreY = after.y + (after.below - after.above) / 2;
+    float distance = std::hypot(x2 - after.x, y2 - centreY);
+    if (after.Holds(x2, y2)) distance -= 1000;  // a step that can be followed by a hit
+    if (distance < bestDistance - 0.01f) {
+      bestDistance = distance;
+      best = &turn;
+    }
+  }
+  return best && best->key ? *best->key : std::string();
 }
 
 void Autopilot::Pump(long /*frame*/, bool waiting, std::vector<InputEvent>& events) {

@@ -9,10 +9,10 @@ namespace purnakka {
 struct GameState;
 
 // Plays in place of the keyboard by reading the game state, one key a frame as a player would:
-// it starts games on the title screen, steers the crosshair to the most pressing target (the
-// villain, fireball or boss nearest to striking), picks the best weapon it owns, fires when the
-// next crosshair step lands in the target's hit area, and types a name for a new record. An
-// attract mode to watch, and with --record a way to make whole-game input scripts.
+// it starts games on the title screen, picks the target that is closest to striking (villain,
+// fireball or boss), takes the weapon that suits it, steers the crosshair with a two-step look
+// ahead and fires when the next step lands in the target's hit area, and types a name for a new
+// record. An attract mode to watch, and with --record a way to make whole-game input scripts.
 class Autopilot final : public InputSource {
  public:
   // After `games` games (0: no end) it leaves the title screen with Escape.
@@ -20,20 +20,30 @@ class Autopilot final : public InputSource {
   void Pump(long frame, bool waiting, std::vector<InputEvent>& events) override;
   bool Exhausted() const override { return false; }
 
- private:
+  enum class Kind { kNone, kVillain, kFireball, kBoss };
   struct Target {
-    float x = 0, y = 0;      // where to aim, as the target will stand when the key is read
-    float halfWidth = 0;     // hit area around it for the weapon in hand
-    float above = 0, below = 0;
-    float urgency = -1;      // how close the target is to striking, 1 = now
+    Kind kind = Kind::kNone;
+    int slot = 0;
+    float priority = 0;
   };
-  Target ChooseTarget(int weapon) const;
+  // The target to deal with now, and where it will stand after `frames` more frames.
+  Target ChooseTarget() const;
+  // The key to press this frame in play; empty for none.
   std::string PlayKey() const;
+
+ private:
+  struct Zone {
+    float x, y;  // the centre the hit test measures from
+    float halfWidth, above, below;
+    bool Holds(float px, float py) const;
+  };
+  Zone ZoneOf(const Target& t, int weapon, int frames) const;
+  int WeaponFor(const Target& t) const;
 
   const GameState& state_;
   int games_;
   int gamesStarted_ = 0;
-  float lastTitleTimer_ = -1;
+  float lastTitleTimer_ = 0;  // the timer rests at 0 until the first title screen
   bool wasInTitle_ = false;
 };
 

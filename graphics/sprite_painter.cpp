@@ -13,6 +13,8 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
                        const ColourMap* colours) {
   const std::array<std::uint8_t, kAtlasSize>& atlas = game.state.graphicsAtlas;
   PcDisplay& screen = game.platform.display();
+  // A box without a size has no far corner: like the display's box, it paints nothing.
+  if (std::isnan(extentX) || std::isnan(extentY)) return;
   const std::int32_t boxWidth = RoundHalfEven(extentX);
   const std::int32_t boxHeight = RoundHalfEven(extentY);
   const int width = window.width();
