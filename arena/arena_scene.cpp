@@ -1,11 +1,93 @@
 #include "arena/arena_scene.h"
 
 #include "game/game.h"
+#include "graphics/graphics_atlas.h"
+#include "graphics/sprite_painter.h"
+#include "platform/rounding.h"
 
 namespace purnakka {
+namespace {
 
-void DrawArena(Game& /*game*/) {}
+struct SceneColours {
+  int upperSky;
+  int lowerSky;
+  int ground;
+};
 
-void AdvanceScenery(Game& /*game*/, int /*item*/, float /*spread*/, float /*growth*/, float /*limit*/) {}
+// By episode; only the second one has rain.
+constexpr SceneColours kSceneColours[] = {{9, 3, 6}, {1, 9, 3}, {8, 3, 8}};
+constexpr int kRainColour = 1;
+constexpr float kRainFall = 4;
+constexpr float kRocksSpread = 1.02f, kRocksGrowth = 1.01f;
+constexpr float kPlantsSpread = 1.1f, kPlantsGrowth = 1.05f;
+constexpr float kSceneryLimit = 12;
+
+SceneColours ColoursFor(float episode) {
+  const int e = RoundHalfEven(episode);
+  if (e >= 0 && e < 3) return kSceneColours[e];
+  return kSceneColours[0];
+}
+
+void DrawRain(Game& game) {
+  GameState& s = game.state;
+  PcDisplay& screen = game.platform.display();
+  for (int i = 0; i < kRainDrops; ++i) {
+    screen.Point(s.rainX[i], s.rainY[i], kRainColour);
+    s.rainY[i] += kRainFall;
+    if (s.rainY[i] > 199) s.rainY[i] -= 200;
+  }
+}
+
+}  // namespace
+
+void DrawArena(Game& game) {
+  GameState& s = game.state;
+  PcDisplay& screen = game.platform.display();
+  const SceneColours colours = ColoursFor(s.episode);
+
+  const float horizonY = 120 - 0.2f * s.aimY + (game.platform.Random() * s.shake * 4 - 2 * s.shake);
+  screen.Box(0, 0, 319, 0.3f * horizonY, colours.upperSky);
+  screen.Box(0, 0.3f * horizonY, 319, horizonY, colours.lowerSky);
+  screen.Box(0, horizonY, 319, 199, colours.ground);
+
+  for (int i = 0; i < 3; ++i) {
+    const float x = SceneryScreenX(game, i);
+    DrawSprite(game, kRockSprite, kStanding10x5, x, horizonY, s.scenerySize[i]);
+    AdvanceScenery(game, i, kRocksSpread, kRocksGrowth, kSceneryLimit);
+  }
+  // Bush on the first level of an episode, tree on the second, bare tree on the third.
+  const int plant = RoundHalfEven(static_cast<float>(kPlantSprite) + 100 * s.level);
+  for (int i = 3; i < kSceneryItems; ++i) {
+    const float x = SceneryScreenX(game, i);
+    DrawSprite(game, plant, kCentred10x10, x, horizonY, s.scenerySize[i]);
+    AdvanceScenery(game, i, kPlantsSpread, kPlantsGrowth, kSceneryLimit);
+  }
+
+  if (s.episode == 1) DrawRain(game);
+}
+
+float SceneryScreenX(Game& game, int item) {
+  const GameState& s = game.state;
+  return s.sceneryX[item] - 0.5f * s.aimX + 240 + (game.platform.Random() * s.shake * 2 - s.shake);
+}
+
+void AdvanceScenery(Game& game, int item, float spread, float growth, float limit) {
+  GameState& s = game.state;
+  s.sceneryX[item] *= spread;
+  s.scenerySize[item] *= growth;
+  // Intentional: strict tests, an item exactly at -160 or 160 stays where it is.
+  if (s.sceneryX[item] < -160) {
+    s.sceneryX[item] += 160;
+    s.scenerySize[item] = 1;
+  }
+  if (s.sceneryX[item] > 160) {
+    s.sceneryX[item] -= 160;
+    s.scenerySize[item] = 1;
+  }
+  if (s.scenerySize[item] > limit) {
+    s.sceneryX[item] = game.platform.Random() * 320 - 160;
+    s.scenerySize[item] = 1;
+  }
+}
 
 }  // namespace purnakka

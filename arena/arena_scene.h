@@ -9,5 +9,8 @@ struct Game;
 void DrawArena(Game& game);
 // One scenery item drifts outwards and grows.
 void AdvanceScenery(Game& game, int item, float spread, float growth, float limit);
+// Where a scenery item is painted this frame: half the crosshair's motion the other way, and the
+// shake's tremble (one random number, drawn even without shake).
+float SceneryScreenX(Game& game, int item);
 
 }  // namespace purnakka

@@ -1,9 +1,110 @@
 #include "combat/shot_resolution.h"
 
+#include "combat/pickups.h"
+#include "combat/shells_and_blood.h"
 #include "game/game.h"
+#include "platform/rounding.h"
 
 namespace purnakka {
+namespace {
 
-void ResolveShot(Game& /*game*/) {}
+constexpr float kVillainDropChance = 0.1f;
+constexpr float kBossDropChance = 0.05f;
+
+// Guns do 1 + weapon; the grenade does 6, not 4.
+float Damage(float w) {
+  return w < 3 ? 1 + w : 6;
+}
+float Recoil(float w) {
+  return -(6 + 4 * w);
+}
+
+// Smaller, farther targets are worth more; the size is the one before the hit.
+void AddScore(GameState& s, float worth) {
+  s.score += static_cast<float>(RoundHalfEven(worth));
+}
+
+// All areas are strict: a point exactly on an edge misses, and a size of 0 leaves no room.
+bool Inside(float x, float y, float left, float right, float top, float bottom) {
+  return left < x && x < right && top < y && y < bottom;
+}
+
+bool HitsVillain(const GameState& s, int i, float w) {
+  const float x = s.enemyX[i], y = s.enemyY[i], size = s.enemySize[i];
+  const float halfWidth = (2 * w + 3) * size;
+  return Inside(s.aimX, s.aimY, x - halfWidth, x + halfWidth, y - (2 * w + 5) * size,
+                y + (2 * w + 3) * size);
+}
+
+bool HitsProjectile(const GameState& s, int i, float w) {
+  const float x = s.projectileX[i], y = s.projectileY[i];
+  const float half = (2 * w + 8) * s.projectileSize[i];
+  return Inside(s.aimX, s.aimY, x - half, x + half, y - half, y + half);
+}
+
+// The boss's area reaches far higher: its head is drawn above its body.
+bool HitsBoss(const GameState& s, float w) {
+  const float halfWidth = (2 * w + 3) * s.bossSize;
+  return Inside(s.aimX, s.aimY, s.bossX - halfWidth, s.bossX + halfWidth,
+                s.bossY - (2 * w + 13) * s.bossSize, s.bossY + (2 * w + 3) * s.bossSize);
+}
+
+// The hit itself does not kill: the villain's own update sees the health and counts the kill.
+void HitVillain(Game& game, int i, float w) {
+  GameState& s = game.state;
+  AddScore(s, 32 - s.enemySize[i]);
+  s.enemyHealth[i] -= Damage(w);
+  s.enemyDy[i] = Recoil(w);
+  s.enemySize[i] *= 0.3f;
+  SprayBlood(game, s.aimX, s.aimY);
+  // The chance is drawn even while a pickup is falling.
+  const float r = game.platform.Random();
+  if (s.pickupType == 0 && r < kVillainDropChance) DropPickup(game, s.enemyX[i], s.enemyY[i]);
+}
+
+void HitBoss(Game& game, float w) {
+  GameState& s = game.state;
+  Platform& machine = game.platform;
+  AddScore(s, 32 - s.bossSize);
+  s.bossEnergy -= Damage(w);
+  s.bossDy = Recoil(w);
+  s.bossSize *= 0.3f;
+  SprayBlood(game, s.aimX, s.aimY);
+  const float r = machine.Random();
+  if (s.pickupType == 0 && r < kBossDropChance) DropPickup(game, s.bossX, s.bossY);
+  // Every hit sets the head's flight anew, so the killing hit decides it.
+  const float r1 = machine.Random();
+  const float r2 = machine.Random();
+  s.bossHeadDx = 8 * r1 - 4;
+  s.bossHeadDy = -4 - 8 * r2;
+}
+
+}  // namespace
+
+void ResolveShot(Game& game) {
+  GameState& s = game.state;
+  float hitThisShot = 0;
+  const float w = s.firingWeapon;
+  // Firing has just stored the cooldown; it is counted down only after this routine.
+  const bool fresh = s.fireCooldown == 15 * w + 5;
+  // In a boss fight the villain slots are still tested, as level set-up left them.
+  for (int i = 0; i <= s.episode && i < kVillainSlots; ++i) {
+    if (fresh && HitsVillain(s, i, w)) {
+      hitThisShot = 1;
+      HitVillain(game, i, w);
+    }
+    if (fresh && s.projectileActive[i] == 1 && HitsProjectile(s, i, w)) {
+      AddScore(s, 10 - s.projectileSize[i]);
+      hitThisShot = 1;
+      s.projectileActive[i] = 0;
+    }
+  }
+  if (s.bossEnergy > 0 && fresh && HitsBoss(s, w)) {
+    hitThisShot = 1;
+    HitBoss(game, w);
+  }
+  // One shot counts once toward the hits, however many targets it struck.
+  s.shotsHit += hitThisShot;
+}
 
 }  // namespace purnakka

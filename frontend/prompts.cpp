@@ -1,11 +1,50 @@
 #include "frontend/prompts.h"
 
 #include "game/game.h"
+#include "game/number_format.h"
 
 namespace purnakka {
+namespace {
 
-void AskPassword(Game& /*game*/) {}
+constexpr int kWhite = 15;
+constexpr int kLightRed = 12;
 
-void AskName(Game& /*game*/) {}
+// The prompts leave the two-page scheme: they draw on page 0 and show it, so typing is seen as
+// it happens. The next presented frame brings the scheme back.
+PcDisplay& PlainTextScreen(Game& game) {
+  game.platform.SelectPage(0, 0);
+  PcDisplay& screen = game.platform.display();
+  screen.Clear();
+  return screen;
+}
+
+}  // namespace
+
+void AskPassword(Game& game) {
+  PcDisplay& screen = PlainTextScreen(game);
+  screen.SetColour(kWhite);
+  screen.Locate(6, 1);
+  screen.Print("Kirjoita salasana");
+  screen.EndLine();
+  screen.SetColour(kLightRed);
+  screen.Locate(8, 1);
+  game.state.passwordText = game.platform.LineInput();
+}
+
+void AskName(Game& game) {
+  PcDisplay& screen = PlainTextScreen(game);
+  screen.SetColour(kWhite);
+  screen.Locate(6, 1);
+  screen.Print("Pisteet -");
+  screen.Print(FormatNumber(game.state.score));
+  screen.Print(" ");
+  screen.EndLine();
+  screen.Locate(9, 1);
+  screen.Print("Kirjoita nimesi");
+  screen.EndLine();
+  screen.SetColour(kLightRed);
+  screen.Locate(11, 1);
+  game.state.bestName = game.platform.LineInput();
+}
 
 }  // namespace purnakka

@@ -1,0 +1,386 @@
+#include "frontend/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "game/game_driver.h"
+#include "platform/input_script.h"
+#include "platform/program_end.h"
+#include "support/program_run.h"
+#include "support/test_game.h"
+#include "tests/frontend/screen_text.h"
+
+namespace purnakka {
+namespace {
+
+using testing::ReadFileText;
+using testing::ScratchDirectory;
+using testing::TestGame;
+using testing::TextAt;
+using testing::WriteFileText;
+
+// The record of the worked example: Pepe died at the third level of the second episode.
+constexpr const char* kPepeFile =
+    "Pepe\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66.66666 \r\n 12.50833 \r\n 100.25 \r\n"
+    "papu\r\n 0 \r\n";
+
+PlatformSettings WithData(const std::string& path) {
+  PlatformSettings settings;
+  settings.dataFile = path;
+  return settings;
+}
+
+// Runs a routine that must end the program, and gives the status and the fault on the screen.
+template <typename Routine>
+std::pair<int, std::string> FatalStop(TestGame& t, Routine routine) {
+  try {
+    routine();
+  } catch (const ProgramEnd& end) {
+    return {end.status, TextAt(t.screen().shown(), 1, 1)};
+  }
+  ADD_FAILURE() << "the program went on";
+  return {-1, {}};
+}
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  ScratchDirectory scratch;
+  std::string path = (scratch / "Data.dat").string();
+};
+
+TEST_F(RecordFileTest, ReadsTheElevenItems) {
+  WriteFileText(path, std::string(kPepeFile) + "and whatever follows is never read,\r\n");
+  TestGame t(WithData(path));
+  ReadRecord(t.game);
+  const GameState& s = t.state();
+  EXPECT_EQ(s.bestName, "Pepe");
+  EXPECT_EQ(s.bestScore, 12345);
+  EXPECT_EQ(s.bestBossEnergy, 0);
+  EXPECT_EQ(s.bestEpisode, 1);
+  EXPECT_EQ(s.bestLevel, 2);
+  EXPECT_EQ(s.bestHealth, -1);
+  EXPECT_EQ(s.bestAccuracy, 66.66666f);
+  EXPECT_EQ(s.bestPlayMinutes, 12.50833f);
+  EXPECT_EQ(s.totalPlayMinutes, 100.25f);
+  EXPECT_EQ(s.bestCheckWord, "papu");
+  EXPECT_EQ(s.bestCheatBonus, 0);
+}
+
+TEST_F(RecordFileTest, WritesTheElevenLinesOfTheWorkedExample) {
+  TestGame t(WithData(path));
+  GameState& s = t.state();
+  s.bestName = "Pepe";
+  s.bestScore = 12345;
+  s.bestBossEnergy = 0;
+  s.bestEpisode = 1;
+  s.bestLevel = 2;
+  s.bestHealth = -1;
+  s.bestAccuracy = 200.0f * 100.0f / 300.0f;
+  s.bestPlayMinutes = 750.5f / 60.0f;
+  s.totalPlayMinutes = 100.25f;
+  s.bestCheckWord = *CheckWordFor(12345);
+  s.bestCheatBonus = 0;
+  WriteRecord(t.game);
+  EXPECT_EQ(ReadFileText(path), kPepeFile);
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+struct FatalCase {
+  const char* name;
+  std::optional<std::string> bytes;  // nothing: no file at all
+  const char* fault;
+};
+
+class RecordFileFatalTest : public RecordFileTest,
+                            public ::testing::WithParamInterface<FatalCase> {};
+
+TEST_P(RecordFileFatalTest, StopsWithTheFaultReport) {
+  if (GetParam().bytes) WriteFileText(path, *GetParam().bytes);
+  TestGame t(WithData(path));
+  const auto [status, shown] = FatalStop(t, [&] { ReadRecord(t.game); });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shown, GetParam().fault);
+  EXPECT_EQ(TextAt(t.screen().shown(), 3, 1), "Hit any key to return to system");
+  EXPECT_EQ(std::filesystem::exists(path), GetParam().bytes.has_value()) << "never created";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordFileFatalTest,
+    ::testing::Values(
+        FatalCase{"Missing", std::nullopt, "File not found"},
+        FatalCase{"Empty", "", "Input past end of file"},
+        FatalCase{"TenItems",
+                  "Pepe\r\n 1 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 6 \r\n 1 \r\n 1 \r\nx\r\n",
+                  "Input past end of file"},
+        FatalCase{"TenItemsAndBlanks",
+                  "Pepe\r\n 1 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 6 \r\n 1 \r\n 1 "
+                  "\r\nx\r\n  \n ",
+                  "Input past end of file"},
+        FatalCase{"NoLineEnds", "Pepe 12345 0 1 2 -1 66 12 100 papu 0", "Input past end of file"},
+        FatalCase{"BareLfLineEnds",
+                  "Pepe\n 12345 \n 0 \n 1 \n 2 \n-1 \n 66 \n 12 \n 100 \npapu\n 0 \n",
+                  "Input past end of file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFileTest, AnEleventhItemCutByTheEndOfTheFileIsRead) {
+  std::string bytes = kPepeFile;
+  bytes.resize(bytes.size() - 3);  // " 0 \r\n" cut to " 0"
+  WriteFileText(path, bytes);
+  TestGame t(WithData(path));
+  t.state().bestCheatBonus = 5;
+  ReadRecord(t.game);
+  EXPECT_EQ(t.state().bestCheatBonus, 0);
+}
+
+TEST_F(RecordFileTest, AnyBytesGiveARecordOrTheFaultReport) {
+  std::mt19937 bytes(1234);
+  const std::string alphabet =
+      "0123456789 ,\r\n\"\t.-+EDed\x84\x94"
+      "abc";
+  for (int file = 0; file < 300; ++file) {
+    std::string content;
+    const int length = static_cast<int>(bytes() % 120);
+    for (int i = 0; i < length; ++i) {
+      content += file % 2 ? static_cast<char>(bytes() & 255) : alphabet[bytes() % alphabet.size()];
+    }
+    WriteFileText(path, content);
+    TestGame t(WithData(path));
+    try {
+      ReadRecord(t.game);
+      for (float v : {t.state().bestScore, t.state().totalPlayMinutes, t.state().bestCheatBonus}) {
+        EXPECT_TRUE(std::isfinite(v)) << "file " << file;
+      }
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.status, 1);
+      EXPECT_EQ(TextAt(t.screen().shown(), 1, 1), "Input past end of file") << "file " << file;
+    }
+  }
+}
+
+// --- The round trip through the file
+
+class NameRoundTripTest : public RecordFileTest,
+                          public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(NameRoundTripTest, NameComesBackAndTheOtherItemsKeepTheirLines) {
+  TestGame writer(WithData(path));
+  writer.state().bestName = GetParam();
+  writer.state().bestScore = 777;
+  writer.state().bestCheckWord = "porkkana";
+  writer.state().bestCheatBonus = 10;
+  WriteRecord(writer.game);
+  TestGame reader(WithData(path));
+  ReadRecord(reader.game);
+  EXPECT_EQ(reader.state().bestName, GetParam());
+  EXPECT_EQ(reader.state().bestScore, 777);
+  EXPECT_EQ(reader.state().bestCheckWord, "porkkana");
+  EXPECT_EQ(reader.state().bestCheatBonus, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameRoundTripTest,
+                         ::testing::Values("", "Pepe",
+                                           "J\x84"
+                                           "\x84k\x94",
+                                           "Pe,pe", " Pe pe ", "Pe\"pe", "Neurovelho"));
+
+TEST_F(RecordFileTest, EmptyNameIsAnEmptyFirstLine) {
+  TestGame t(WithData(path));
+  WriteRecord(t.game);
+  EXPECT_EQ(ReadFileText(path).substr(0, 4), "\r\n 0");
+}
+
+TEST_F(RecordFileTest, NumbersComeBackAsTheirSevenDigitForm) {
+  struct Row {
+    float written, readBack;
+  };
+  const Row rows[] = {
+      {12345678, 12345680},     {1234567, 1234567},        {-1, -1}, {0.5f, 0.5f}, {1e-7f, 1e-7f},
+      {INFINITY, 3.402823e38f}, {-FLT_MAX, -3.402823e38f}, {NAN, 0}};
+  for (const Row& row : rows) {
+    TestGame writer(WithData(path));
+    writer.state().totalPlayMinutes = row.written;
+    WriteRecord(writer.game);
+    TestGame reader(WithData(path));
+    ReadRecord(reader.game);
+    EXPECT_EQ(reader.state().totalPlayMinutes, row.readBack) << row.written;
+  }
+}
+
+// --- Writing never loses the record
+
+struct BrokenWrite {
+  const char* name;
+  bool dataFileIsADirectory;  // else the file beside it, where the new record goes first, is
+};
+
+class RecordWriteFailureTest : public RecordFileTest,
+                               public ::testing::WithParamInterface<BrokenWrite> {};
+
+// Directories stand in the way even of root, who may write anywhere.
+TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
+  const std::string kept = GetParam().dataFileIsADirectory ? path + "/old" : path;
+  if (GetParam().dataFileIsADirectory) {
+    std::filesystem::create_directory(path);
+  } else {
+    std::filesystem::create_directory(path + ".new");
+  }
+  WriteFileText(kept, kPepeFile);
+  TestGame t(WithData(path));
+  t.state().bestName = "Uusi";
+  const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shown, "Path/File access error");
+  EXPECT_EQ(ReadFileText(kept), kPepeFile);
+  if (GetParam().dataFileIsADirectory) {
+    EXPECT_FALSE(std::filesystem::exists(path + ".new")) << "no half-written file is left";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, RecordWriteFailureTest,
+                         ::testing::Values(BrokenWrite{"DataFileIsADirectory", true},
+                                           BrokenWrite{"NewFileIsADirectory", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFileTest, MissingFolderIsReportedAsSuch) {
+  TestGame t(WithData((scratch / "no such folder/Data.dat").string()));
+  EXPECT_EQ(FatalStop(t, [&] { WriteRecord(t.game); }).second, "Path not found");
+}
+
+// --- The end of a game
+
+TEST_F(RecordFileTest, GameThatBeatsTheRecordAsksTheNameAndWritesTheFile) {
+  ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n0 line \"Pe,pe\"\n");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  ScriptInput typing(std::move(*parsed.script));
+  TestGame t(WithData(path));
+  t.platform.AttachInput(&typing);
+  GameState& s = t.state();
+  s.bestScore = 12000;
+  s.bestName = "Vanha";
+  s.totalPlayMinutes = 90;
+  s.score = 12345;
+  s.shotsFired = 300;
+  s.shotsHit = 200;
+  s.bossEnergy = 0;
+  s.episode = 1;
+  s.level = 2;
+  s.health = -1;
+  s.gameStartTime = t.platform.Clock() - 600;
+  FinishGame(t.game);
+  EXPECT_EQ(ReadFileText(path),
+            "\"Pe,pe\"\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66.66666 \r\n 10 \r\n 100 \r\n"
+            "papu\r\n 0 \r\n");
+  TestGame next(WithData(path));
+  ReadRecord(next.game);
+  VerifyRecord(next.game);
+  EXPECT_EQ(next.state().bestName, "Pe,pe");
+}
+
+TEST_F(RecordFileTest, GameThatOnlyEqualsTheRecordAddsItsTimeAndKeepsTheName) {
+  TestGame t(WithData(path));
+  GameState& s = t.state();
+  s.bestName = "Vanha";
+  s.bestScore = 500;
+  s.score = 500;
+  s.totalPlayMinutes = 1;
+  s.gameStartTime = t.platform.Clock() - 120;
+  FinishGame(t.game);
+  EXPECT_EQ(ReadFileText(path).substr(0, 7), "Vanha\r\n");
+  EXPECT_EQ(s.totalPlayMinutes, 3);
+}
+
+// --- Verification words
+
+TEST(CheckWordFor, BandsCoverEveryWholeScoreFromZeroOnWithSixteenWords) {
+  std::set<std::string> words;
+  std::optional<std::string> previous;
+  for (int score = 0; score <= 100000; ++score) {
+    const std::optional<std::string> word = CheckWordFor(static_cast<float>(score));
+    ASSERT_TRUE(word.has_value()) << score;
+    ASSERT_GE(word->size(), 4u);
+    ASSERT_LE(word->size(), 8u);
+    ASSERT_EQ(word->find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << *word;
+    // A band is a closed range: halfway to the next score lies inside it, or between two bands.
+    const std::optional<std::string> half = CheckWordFor(score + 0.5f);
+    if (half) {
+      EXPECT_EQ(half, word) << score;
+    }
+    if (word != previous) {
+      EXPECT_TRUE(words.insert(*word).second) << "bands follow each other: " << *word;
+      EXPECT_FALSE(CheckWordFor(score - 0.5f).has_value()) << "a gap before the band at " << score;
+    }
+    previous = word;
+  }
+  EXPECT_EQ(words.size(), 16u);
+  EXPECT_EQ(CheckWordFor(FLT_MAX), previous) << "the last band has no upper limit";
+  EXPECT_EQ(CheckWordFor(INFINITY), previous);
+}
+
+TEST(CheckWordFor, NoWordOutsideTheBands) {
+  for (float score : {-1.0f, -0.5f, -FLT_MAX, NAN})
+    EXPECT_EQ(CheckWordFor(score), std::nullopt);
+  EXPECT_EQ(CheckWordFor(499), "lanttu");
+  EXPECT_EQ(CheckWordFor(499.5f), std::nullopt);
+  EXPECT_EQ(CheckWordFor(500), "porkkana");
+  EXPECT_EQ(CheckWordFor(-0.0f), "lanttu");
+}
+
+struct VerifyCase {
+  const char* name;
+  float score;
+  const char* word;
+  float cheat;
+  const char* shownName;
+};
+
+class VerifyRecordTest : public ::testing::TestWithParam<VerifyCase> {};
+
+TEST_P(VerifyRecordTest, ReplacesTheNameOfABadRecord) {
+  TestGame t;
+  GameState& s = t.state();
+  s.bestName = "Pepe";
+  s.bestScore = GetParam().score;
+  s.bestCheckWord = GetParam().word;
+  s.bestCheatBonus = GetParam().cheat;
+  VerifyRecord(t.game);
+  EXPECT_EQ(s.bestName, GetParam().shownName);
+  EXPECT_EQ(s.bestCheckWord, GetParam().word) << "only the name changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, VerifyRecordTest,
+    ::testing::Values(VerifyCase{"Good", 12345, "papu", 0, "Pepe"},
+                      VerifyCase{"WrongWord", 12345, "lanttu", 0, "Neurovelho"},
+                      VerifyCase{"WordOfAnotherCase", 12345, "Papu", 0, "Neurovelho"},
+                      VerifyCase{"NoBandNoWord", -5, "", 0, "Pepe"},
+                      VerifyCase{"NoBandButAWord", 499.5f, "lanttu", 0, "Neurovelho"},
+                      VerifyCase{"Cheat", 12345, "papu", 10, "jekutus"},
+                      VerifyCase{"AnyNonZeroCheat", 12345, "papu", -0.001f, "jekutus"},
+                      VerifyCase{"BothFail", 12345, "", 10, "jekutus"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedRecord, PassesTheTitleCheck) {
+  TestGame t(WithData(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
+  ReadRecord(t.game);
+  const std::string name = t.state().bestName;
+  VerifyRecord(t.game);
+  EXPECT_EQ(t.state().bestName, name);
+  EXPECT_FALSE(name.empty());
+  EXPECT_EQ(t.state().bestCheatBonus, 0);
+  const std::string bytes = ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat");
+  int lineEnds = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 2)) {
+    ++lineEnds;
+  }
+  EXPECT_EQ(lineEnds, 11);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+}  // namespace
+}  // namespace purnakka
