@@ -1,9 +1,37 @@
 #include "scenes/boss_intro.h"
 
+#include <cmath>
+
+#include "game/frame_presenter.h"
 #include "game/game.h"
+#include "graphics/graphics_atlas.h"
+#include "graphics/sprite_painter.h"
+#include "platform/rounding.h"
+#include "scenes/intro_pieces.h"
 
 namespace purnakka {
+namespace {
 
-void ShowBossIntro(Game& /*game*/) {}
+// The episode's number turns light cyan here; its shadow stays black.
+constexpr ColourMap kBossDigitColours = ColourMap().Replace(12, 11);
+
+}  // namespace
+
+void ShowBossIntro(Game& game) {
+  GameState& s = game.state;
+  const int digit = kDigitSprite + 60 * RoundHalfEven(s.episode);
+  for (float sceneFrame = 0; sceneFrame <= 360; sceneFrame += 4) {
+    const float a = sceneFrame * s.degToRad;
+    DrawIntroGround(game);
+    DrawScoreLine(game);
+    // At its widest the banner runs past both edges of the screen and is clipped.
+    const float nameX = std::sin(a) + 5;
+    const float nameY = std::cos(a) + 5;
+    DrawPitchedSprite(game, kBossNameSprite, kCentred54x10, 160, 100, nameX, nameY, nameX, nameY);
+    DrawSpinningDigit(game, digit, a, &kBossDigitColours);
+    if (IntroSkipped(game)) return;  // the frame just drawn is never shown
+    PresentFrame(game);
+  }
+}
 
 }  // namespace purnakka

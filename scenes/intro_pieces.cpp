@@ -1,0 +1,35 @@
+#include "scenes/intro_pieces.h"
+
+#include <cmath>
+
+#include "game/game.h"
+#include "game/number_format.h"
+
+namespace purnakka {
+
+void DrawIntroGround(Game& game) {
+  game.platform.display().Box(0, 100, 319, 199, 3);
+}
+
+void DrawScoreLine(Game& game) {
+  if (!(game.state.score > 0)) return;
+  PcDisplay& screen = game.platform.display();
+  screen.Locate(23, 3);
+  screen.Print(" Pisteet -");
+  screen.Print(FormatNumber(game.state.score));
+  screen.Print(" ");
+}
+
+void DrawSpinningDigit(Game& game, int offset, float angle, const ColourMap* colours) {
+  const float x = 30 * std::cos(angle) + 160;
+  const float y = 20 * std::sin(2 * angle) + 100;
+  const float pitchY = 4 * std::sin(angle) + 8;
+  const float pitchX = std::sin(2 * angle) * pitchY;
+  DrawPitchedSprite(game, offset, kCentred6x10, x, y, pitchX, pitchY, pitchX, pitchY, colours);
+}
+
+bool IntroSkipped(Game& game) {
+  return game.platform.ReadKey() == " ";
+}
+
+}  // namespace purnakka

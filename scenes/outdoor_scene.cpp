@@ -1,0 +1,112 @@
+#include "scenes/outdoor_scene.h"
+
+#include "game/game.h"
+#include "graphics/graphics_atlas.h"
+#include "graphics/sprite_painter.h"
+#include "platform/rounding.h"
+
+namespace purnakka {
+namespace {
+
+constexpr int kFirstTree = 3;
+constexpr int kTreeSprite = kPlantSprite + 100;
+constexpr int kDeadFrame = 4;
+
+}  // namespace
+
+void StopAtWalls(float& x, float& dx) {
+  if (x < 0) {
+    x = 0;
+    dx = -dx;
+  }
+  if (x > 319) {
+    x = 319;
+    dx = -dx;
+  }
+}
+
+void PlaceSceneVillains(Game& game) {
+  GameState& s = game.state;
+  for (int i = 0; i < kSceneVillains; ++i) {
+    s.enemyX[i] = game.platform.Random() * 319;
+    s.enemyY[i] = kSceneGroundY;
+    s.enemyDx[i] = 0;
+    s.enemyDy[i] = 0;
+    s.enemySize[i] = 4;
+    s.enemyFrame[i] = 0;
+    s.enemyHealth[i] = 1;
+  }
+}
+
+void PlaceSceneTrees(Game& game) {
+  GameState& s = game.state;
+  for (int i = kFirstTree; i < kFirstTree + 3; ++i) {
+    s.sceneryX[i] = game.platform.Random() * 320 - 160;
+    s.scenerySize[i] = game.platform.Random() * 7 + 1;
+  }
+}
+
+void DrawSceneBackdrop(Game& game) {
+  GameState& s = game.state;
+  Platform& machine = game.platform;
+  PcDisplay& screen = machine.display();
+  const float horizonY = 150 + machine.Random() * s.shake * 4 - s.shake * 2;
+  if (s.shake > 0) s.shake -= 1;
+  const float skyEnd = 0.3f * horizonY + 75;
+  screen.Box(0, 0, 319, skyEnd, 9);
+  screen.Box(0, skyEnd, 319, horizonY, 3);
+  screen.Box(0, horizonY, 319, 200, 2);
+  for (int i = kFirstTree; i < kFirstTree + 3; ++i) {
+    // Each tree draws its own jitter.
+    const float x = s.sceneryX[i] + 160 + machine.Random() * s.shake * 2 - s.shake;
+    DrawSprite(game, kTreeSprite, kStandingLow10x10, x, horizonY, s.scenerySize[i]);
+  }
+}
+
+void UpdateSceneVillains(Game& game) {
+  GameState& s = game.state;
+  for (int i = 0; i < kSceneVillains; ++i) {
+    const bool alive = s.enemyHealth[i] > 0;
+    s.enemyDy[i] += 1;
+    s.enemyX[i] += s.enemyDx[i];
+    s.enemyY[i] += s.enemyDy[i];
+    if (s.enemyY[i] >= kSceneGroundY) {
+      s.enemyY[i] = kSceneGroundY;
+      if (alive) {
+        s.enemyDx[i] = game.platform.Random() * 12 - 6;
+        s.enemyDy[i] = -6 - game.platform.Random() * 10;
+      } else {
+        s.enemyDx[i] = 0;
+      }
+    }
+    StopAtWalls(s.enemyX[i], s.enemyDx[i]);
+    if (alive) {
+      s.enemyFrame[i] += 0.25f;
+      if (s.enemyFrame[i] >= 4) s.enemyFrame[i] = 0;
+    } else {
+      s.enemyFrame[i] = kDeadFrame;
+    }
+    const int offset = kVillainSprite + 100 * FloorToInt(s.enemyFrame[i]);
+    // The dead lie flat, lower down.
+    const float y = alive ? s.enemyY[i] : s.enemyY[i] + 3 * s.enemySize[i];
+    DrawSprite(game, offset, kCentred10x10, s.enemyX[i], y, s.enemySize[i]);
+  }
+}
+
+void WriteCaption(Game& game, std::span<const Caption> captions, float sceneFrame) {
+  PcDisplay& screen = game.platform.display();
+  for (const Caption& c : captions) {
+    if (sceneFrame < c.first || sceneFrame > c.last) continue;
+    if (c.upper) {
+      screen.Locate(22, 2);
+      screen.Print(c.upper);
+    }
+    if (c.lower) {
+      screen.Locate(23, c.lowerColumn);
+      screen.Print(c.lower);
+    }
+    return;
+  }
+}
+
+}  // namespace purnakka

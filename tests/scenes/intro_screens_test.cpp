@@ -1,0 +1,206 @@
+// What the level intro and the boss intro share: their length, the space that ends them, the
+// score line and the spinning digit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "graphics/graphics_atlas.h"
+#include "scene_harness.h"
+#include "scenes/boss_intro.h"
+#include "scenes/level_intro.h"
+
+namespace purnakka {
+namespace {
+
+using testing::PixelOf;
+using testing::PixelsInRows;
+using testing::SceneGame;
+using testing::ShowsText;
+
+using Routine = void (*)(Game&);
+
+struct FrameCase {
+  const char* name;
+  Routine routine;
+  std::vector<std::string> keys;
+  long frames;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class IntroFrames : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(IntroFrames, LastUntilTheirEndOrTheFirstSpace) {
+  SceneGame g;
+  g.state().score = 1500;
+  for (const std::string& key : GetParam().keys)
+    g.platform.PushKey(key);
+  GetParam().routine(g.game);
+  EXPECT_EQ(g.platform.framesPresented(), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IntroFrames,
+    ::testing::Values(FrameCase{"LevelNoKey", ShowLevelIntro, {}, 181},
+                      FrameCase{"LevelOtherKeys", ShowLevelIntro, {"a", "\x1b", "\r"}, 181},
+                      FrameCase{"LevelSpaceFirst", ShowLevelIntro, {" "}, 0},
+                      FrameCase{"LevelSpaceThird", ShowLevelIntro, {"a", "b", " "}, 2},
+                      FrameCase{"BossNoKey", ShowBossIntro, {}, 91},
+                      FrameCase{
+                          "BossOtherKeys", ShowBossIntro, {"\x1b", std::string("\0H", 2)}, 91},
+                      FrameCase{"BossSpaceFirst", ShowBossIntro, {" "}, 0},
+                      FrameCase{"BossSpaceSecond", ShowBossIntro, {"x", " "}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ScoreCase {
+  const char* name;
+  Routine routine;
+  float episode, level, score;
+  int firstColour, laterColour;  // of the line in frames 1 and 2; 0: no line
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class IntroScoreLine : public ::testing::TestWithParam<ScoreCase> {};
+
+// Frame 1 is presented, frame 2 is left drawn by the space that ends the screen.
+TEST_P(IntroScoreLine, IsWrittenInTheColourInForce) {
+  const ScoreCase& c = GetParam();
+  SceneGame g;
+  g.state().episode = c.episode;
+  g.state().level = c.level;
+  g.state().score = c.score;
+  g.screen().SetColour(7);
+  g.Keys({"a", " "});
+  c.routine(g.game);
+  ASSERT_EQ(g.platform.framesPresented(), 1);
+  const Page* frames[] = {&g.screen().shown(), &g.drawn()};
+  const int colours[] = {c.firstColour, c.laterColour};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i + 1);
+    if (colours[i] == 0) {
+      EXPECT_EQ(PixelsInRows(*frames[i], 23, 23, 3), kScreenWidth * 8);  // ground only
+    } else {
+      EXPECT_TRUE(ShowsText(*frames[i], 23, 3, " Pisteet - 2500 ", colours[i]));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, IntroScoreLine,
+    ::testing::Values(ScoreCase{"LevelFirstGame", ShowLevelIntro, 0, 0, 0, 0, 0},
+                      // A password game starts without points: no score and no password.
+                      ScoreCase{"LevelPasswordGame", ShowLevelIntro, 1, 0, 0, 0, 0},
+                      ScoreCase{"LevelLater", ShowLevelIntro, 0, 1, 2500, 7, 7},
+                      // The password of frame 1 sets colour 12 for every later line.
+                      ScoreCase{"LevelWithPassword", ShowLevelIntro, 1, 0, 2500, 7, 12},
+                      ScoreCase{"BossNoScore", ShowBossIntro, 0, 3, 0, 0, 0},
+                      ScoreCase{"Boss", ShowBossIntro, 2, 3, 2500, 7, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DigitCase {
+  Routine routine;
+  float episode, level;
+  int digit;
+};
+
+// At the first frame the digit stands at (190, 100), squeezed to one pixel column at x 190 with
+// its rows 8 pixels apart; y 80 is inside its third row.
+constexpr int kDigitX = 190;
+constexpr int kDigitUpperY = 80;
+constexpr int kDigitBottomY = 138;  // its last row, on the ground
+
+void PrintTo(const DigitCase& c, std::ostream* os) {
+  *os << (c.routine == ShowBossIntro ? "boss" : "level") << " intro, digit " << c.digit;
+}
+
+class IntroDigit : public ::testing::TestWithParam<DigitCase> {};
+
+TEST_P(IntroDigit, ShowsTheNumberOfTheLevelOrEpisode) {
+  SceneGame g;
+  for (int n = 1; n <= 9; ++n)
+    g.PaintPicture(kDigitSprite + 60 * (n - 1), 60, n);
+  g.state().episode = GetParam().episode;
+  g.state().level = GetParam().level;
+  g.Keys({" "});
+  GetParam().routine(g.game);
+  EXPECT_EQ(PixelOf(g.drawn(), kDigitX, kDigitUpperY), GetParam().digit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, IntroDigit,
+    ::testing::Values(DigitCase{ShowLevelIntro, 0, 0, 1}, DigitCase{ShowLevelIntro, 0, 2, 3},
+                      DigitCase{ShowLevelIntro, 1, 0, 4}, DigitCase{ShowLevelIntro, 1, 1, 5},
+                      DigitCase{ShowLevelIntro, 2, 2, 9}, DigitCase{ShowBossIntro, 0, 3, 1},
+                      DigitCase{ShowBossIntro, 1, 3, 2}, DigitCase{ShowBossIntro, 2, 3, 3}));
+
+TEST(IntroDigitColours, TheBossIntroPaintsTheLightRedLightCyanAndKeepsTheShadow) {
+  const struct {
+    Routine routine;
+    int light;
+  } cases[] = {{ShowLevelIntro, 12}, {ShowBossIntro, 11}};
+  for (const auto& c : cases) {
+    SceneGame g;
+    for (int n = 0; n < 9; ++n) {
+      g.PaintPicture(kDigitSprite + 60 * n, 54, 12);
+      g.PaintPicture(kDigitSprite + 60 * n + 54, 6, 0);  // the shadow row
+    }
+    g.Keys({" "});
+    c.routine(g.game);
+    EXPECT_EQ(PixelOf(g.drawn(), kDigitX, kDigitUpperY), c.light);
+    EXPECT_EQ(PixelOf(g.drawn(), kDigitX, kDigitBottomY), 0);
+  }
+}
+
+struct PathCase {
+  Routine routine;
+  long frame;
+  int left, right, top, bottom;  // the pixels the digit covers
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << "frame " << c.frame;
+}
+
+class IntroDigitPath : public ::testing::TestWithParam<PathCase> {};
+
+// Frame 13 (48 degrees) has the digit low on the right, wide open; frame 35 (136 degrees) high
+// on the left, turned over: mirrored, each box left of its corner.
+TEST_P(IntroDigitPath, CirclesAndTurnsTheDigit) {
+  const PathCase& c = GetParam();
+  SceneGame g;
+  g.PaintPicture(kDigitSprite, 60 * 9, 14);
+  Page frame{};
+  g.Watch([&](const Page& page) {
+    if (g.platform.framesPresented() == c.frame) frame = page;
+  });
+  c.routine(g.game);
+  int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (PixelOf(frame, x, y) != 14) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_EQ(left, c.left);
+  EXPECT_EQ(right, c.right);
+  EXPECT_EQ(top, c.top);
+  EXPECT_EQ(bottom, c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, IntroDigitPath,
+                         ::testing::Values(PathCase{ShowLevelIntro, 13, 147, 213, 65, 175},
+                                           PathCase{ShowBossIntro, 35, 106, 171, 26, 134}));
+
+}  // namespace
+}  // namespace purnakka

@@ -1,0 +1,92 @@
+#include "scenes/level_intro.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "scene_harness.h"
+
+namespace purnakka {
+namespace {
+
+using testing::PixelsInRows;
+using testing::SceneGame;
+using testing::ShowsText;
+
+// A space waiting at the first frame ends the screen unseen, with the scenery moved once: the
+// rocks (items 0 to 2) by 0.4 of their size, the plants by twice theirs, re-entering at the
+// right once past the left edge.
+TEST(LevelIntroScenery, ASpaceAtTheFirstFrameLeavesTheSceneryMovedOneStep) {
+  const struct {
+    float x, size, after;
+  } items[] = {
+      {-100, 5, -102},         // rock
+      {-159.5f, 1.25f, -160},  // rock exactly at the edge: not yet past it
+      {-159.9f, 1, 159.7f},    // rock past the edge
+      {50, 7, 36},             // plant
+      {-159, 1, 159},          // plant past the edge
+      {-150, 7, 156},          // plant past the edge, keeping its size
+      {159, 2, 155},
+      {0, 3.5f, -7},
+  };
+  SceneGame g;
+  for (int i = 0; i < kSceneryItems; ++i) {
+    g.state().sceneryX[i] = items[i].x;
+    g.state().scenerySize[i] = items[i].size;
+  }
+  g.Keys({" "});
+  ShowLevelIntro(g.game);
+  EXPECT_EQ(g.platform.framesPresented(), 0);
+  for (int i = 0; i < kSceneryItems; ++i) {
+    EXPECT_FLOAT_EQ(g.state().sceneryX[i], items[i].after) << "item " << i;
+    EXPECT_EQ(g.state().scenerySize[i], items[i].size) << "item " << i;
+  }
+}
+
+struct PasswordCase {
+  const char* name;
+  float episode, level, score;
+  const char* password;  // nullptr: none
+  int column;
+};
+
+void PrintTo(const PasswordCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LevelIntroPassword : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(LevelIntroPassword, IsShownInLightRedAtTheFirstLevelOfALaterEpisode) {
+  const PasswordCase& c = GetParam();
+  SceneGame g;
+  g.state().episode = c.episode;
+  g.state().level = c.level;
+  g.state().score = c.score;
+  g.screen().SetColour(7);
+  g.Keys({"a", " "});
+  ShowLevelIntro(g.game);
+  // Frame 1 as shown, frame 2 as left drawn.
+  for (const Page* frame : {&g.screen().shown(), &g.drawn()}) {
+    if (c.password) {
+      EXPECT_TRUE(ShowsText(*frame, 3, c.column, c.password, 12));
+    } else {
+      EXPECT_EQ(PixelsInRows(*frame, 3, 3, 0), kScreenWidth * 8);  // row 3 empty
+    }
+  }
+  EXPECT_EQ(g.screen().colour(), c.password ? 12 : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EpisodesAndLevels, LevelIntroPassword,
+    ::testing::Values(PasswordCase{"SecondEpisode", 1, 0, 9000, "KUUSIPUTO", 17},
+                      PasswordCase{"ThirdEpisode", 2, 0, 18000, "RANTAPA", 18},
+                      PasswordCase{"FirstEpisode", 0, 0, 100, nullptr, 0},
+                      PasswordCase{"SecondLevel", 1, 1, 9000, nullptr, 0},
+                      PasswordCase{"ThirdLevel", 2, 2, 18000, nullptr, 0},
+                      PasswordCase{"StartedByPassword", 1, 0, 0, nullptr, 0},
+                      PasswordCase{"StartedByOtherPassword", 2, 0, 0, nullptr, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace purnakka
