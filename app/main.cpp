@@ -1,5 +1,6 @@
 // The program's entry: the command line, the backend, then the game.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -102,6 +103,8 @@ int Run(const Options& o) {
 
 int main(int argc, char** argv) {
   using namespace purnakka;
+  // A file grown past its limit is a failed write that the game reports, not a reason to die.
+  std::signal(SIGXFSZ, SIG_IGN);
   OptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) return Fail(parsed.error);
   const Options& o = *parsed.options;

@@ -44,7 +44,7 @@ constexpr std::array<ScoreBand, 16> kScoreBands{{
 }};
 
 // The fault a failed write reports, in the words of the old file errors.
-std::string WriteFault(const std::string& reason) {
+std::string WriteFault(int error) {
   struct Fault {
     int error;
     const char* shown;
@@ -64,7 +64,7 @@ std::string WriteFault(const std::string& reason) {
       {ENOTEMPTY, "Path/File access error"},
   };
   for (const Fault& fault : kFaults) {
-    if (reason == std::strerror(fault.error)) return fault.shown;
+    if (error == fault.error) return fault.shown;
   }
   return "Device I/O error";
 }
@@ -125,8 +125,9 @@ void WriteRecord(Game& game) {
   AppendText(out, s.bestCheckWord);
   AppendNumber(out, s.bestCheatBonus);
   // Written beside and renamed over the old file: a failed write leaves the old record whole.
-  const std::string reason = ReplaceFileAtomically(game.platform.dataFile(), out);
-  if (!reason.empty()) game.platform.FatalError(WriteFault(reason));
+  if (const int error = ReplaceFileAtomically(game.platform.dataFile(), out); error != 0) {
+    game.platform.FatalError(WriteFault(error));
+  }
 }
 
 void VerifyRecord(Game& game) {

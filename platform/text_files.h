@@ -9,9 +9,9 @@ namespace purnakka {
 // The whole content of a file, or nothing when it cannot be opened.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Replaces a file so that it is never seen half-written: the content goes to a file beside it,
-// is flushed to the disk and renamed over the old one. On any failure the old file stays as it
-// was and the reason is returned; an empty reason means success.
-std::string ReplaceFileAtomically(const std::string& path, std::string_view content);
+// Replaces a file so that it is never seen half-written: the content goes to a new file beside
+// it, is flushed to the disk and renamed over the old one. On any failure the old file stays as
+// it was and the error number is returned; 0 means success.
+int ReplaceFileAtomically(const std::string& path, std::string_view content);
 
 }  // namespace purnakka

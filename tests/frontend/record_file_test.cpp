@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cfloat>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -17,6 +20,14 @@
 
 namespace purnakka {
 namespace {
+
+// How many entries a directory holds.
+std::size_t FilesIn(const testing::ScratchDirectory& directory) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory.path())) ++n;
+  return n;
+}
+
 
 using testing::ReadFileText;
 using testing::ScratchDirectory;
@@ -87,7 +98,7 @@ TEST_F(RecordFileTest, WritesTheElevenLinesOfTheWorkedExample) {
   s.bestCheatBonus = 0;
   WriteRecord(t.game);
   EXPECT_EQ(ReadFileText(path), kPepeFile);
-  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  EXPECT_EQ(FilesIn(scratch), 1u) << "nothing is left beside the record";
 }
 
 struct FatalCase {
@@ -215,36 +226,43 @@ TEST_F(RecordFileTest, NumbersComeBackAsTheirSevenDigitForm) {
 
 struct BrokenWrite {
   const char* name;
-  bool dataFileIsADirectory;  // else the file beside it, where the new record goes first, is
+  bool dataFileIsADirectory;  // else the disk is full
+  const char* shown;
 };
 
 class RecordWriteFailureTest : public RecordFileTest,
                                public ::testing::WithParamInterface<BrokenWrite> {};
 
-// Directories stand in the way even of root, who may write anywhere.
+// Faults that stop even root, who may write anywhere: a directory in the way, and a disk that
+// takes no more bytes (a file size limit of 4 bytes stands in for it).
 TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
   const std::string kept = GetParam().dataFileIsADirectory ? path + "/old" : path;
-  if (GetParam().dataFileIsADirectory) {
-    std::filesystem::create_directory(path);
-  } else {
-    std::filesystem::create_directory(path + ".new");
-  }
+  if (GetParam().dataFileIsADirectory) std::filesystem::create_directory(path);
   WriteFileText(kept, kPepeFile);
   TestGame t(WithData(path));
   t.state().bestName = "Uusi";
-  const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(shown, "Path/File access error");
-  EXPECT_EQ(ReadFileText(kept), kPepeFile);
-  if (GetParam().dataFileIsADirectory) {
-    EXPECT_FALSE(std::filesystem::exists(path + ".new")) << "no half-written file is left";
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  if (!GetParam().dataFileIsADirectory) {
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &small);
   }
+  const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shown, GetParam().shown);
+  EXPECT_EQ(ReadFileText(kept), kPepeFile);
+  EXPECT_EQ(FilesIn(scratch), 1u) << "no half-written file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Obstacles, RecordWriteFailureTest,
-                         ::testing::Values(BrokenWrite{"DataFileIsADirectory", true},
-                                           BrokenWrite{"NewFileIsADirectory", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, RecordWriteFailureTest,
+    ::testing::Values(BrokenWrite{"DataFileIsADirectory", true, "Path/File access error"},
+                      BrokenWrite{"DiskFull", false, "Disk full"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFileTest, MissingFolderIsReportedAsSuch) {
   TestGame t(WithData((scratch / "no such folder/Data.dat").string()));
