@@ -75,7 +75,7 @@ int Run(const Options& o) {
     std::unique_ptr<Autopilot> pilot;
     if (script) platform.AttachInput(script.get());
     if (o.autoplay) {
-      pilot = std::make_unique<Autopilot>(game.state, o.autoplayGames);
+      pilot = std::make_unique<Autopilot>(game.state, o.autoplayGames, o.autoplayPassword);
       platform.AttachInput(pilot.get());
     }
     try {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/cp437.h"
+
 namespace purnakka {
 namespace {
 
@@ -40,6 +42,7 @@ Window:
   --speed PERCENT      game speed, 100 is the original pace (23.3 frames a second)
   --autoplay           the autopilot plays in place of the keyboard
   --autoplay-games N   the autopilot plays N games, then quits on the title screen
+  --autoplay-password TEXT  the autopilot starts its games with this password
 
 Records and scripts:
   --data FILE          the record file (default Data.dat in the working directory)
@@ -87,6 +90,12 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       if (!games) return fail("--autoplay-games takes a whole number of at least 1, not \"" + v + "\"");
       o.autoplay = true;
       o.autoplayGames = *games;
+    } else if (arg == "--autoplay-password") {
+      if (!value(v)) return fail("--autoplay-password needs a text");
+      auto typed = Utf8ToCp437(v);
+      if (!typed) return fail("--autoplay-password: a character that code page 437 lacks");
+      o.autoplay = true;
+      o.autoplayPassword = *typed;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (arg == "--no-aspect") {

@@ -167,8 +167,9 @@ std::string Autopilot::PlayKey() const {
 
 void Autopilot::Pump(long /*frame*/, bool waiting, std::vector<InputEvent>& events) {
   if (waiting) {
-    // Only the name prompt of a new record waits on the autopilot.
-    events.push_back({InputEvent::Kind::kLine, "Autopilot", 0});
+    // Only the prompts wait on the autopilot: its password, or its name for a new record.
+    events.push_back({InputEvent::Kind::kLine, passwordAsked_ ? password_ : "Autopilot", 0});
+    passwordAsked_ = false;
     return;
   }
   const GameState& s = state_;
@@ -180,7 +181,8 @@ void Autopilot::Pump(long /*frame*/, bool waiting, std::vector<InputEvent>& even
       wasInTitle_ = true;
       const bool done = games_ > 0 && gamesStarted_ >= games_;
       if (!done) ++gamesStarted_;
-      events.push_back({InputEvent::Kind::kKey, done ? "\x1b" : " ", 0});
+      passwordAsked_ = !done && !password_.empty();
+      events.push_back({InputEvent::Kind::kKey, done ? "\x1b" : passwordAsked_ ? "\r" : " ", 0});
     }
     return;
   }

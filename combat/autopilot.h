@@ -15,8 +15,10 @@ struct GameState;
 // record. An attract mode to watch, and with --record a way to make whole-game input scripts.
 class Autopilot final : public InputSource {
  public:
-  // After `games` games (0: no end) it leaves the title screen with Escape.
-  explicit Autopilot(const GameState& state, int games = 0) : state_(state), games_(games) {}
+  // After `games` games (0: no end) it leaves the title screen with Escape. With a password
+  // (code-page-437 text) it starts each game through the password prompt.
+  explicit Autopilot(const GameState& state, int games = 0, std::string password = {})
+      : state_(state), games_(games), password_(std::move(password)) {}
   void Pump(long frame, bool waiting, std::vector<InputEvent>& events) override;
   bool Exhausted() const override { return false; }
 
@@ -42,6 +44,8 @@ class Autopilot final : public InputSource {
 
   const GameState& state_;
   int games_;
+  std::string password_;
+  bool passwordAsked_ = false;  // Enter pressed on the title screen, the prompt not yet answered
   int gamesStarted_ = 0;
   float lastTitleTimer_ = 0;  // the timer rests at 0 until the first title screen
   bool wasInTitle_ = false;

@@ -6,7 +6,7 @@
 
 #include "graphics/graphics_atlas.h"
 #include "support/test_game.h"
-#include "tests/frontend/screen_text.h"
+#include "support/screen_text.h"
 
 namespace purnakka {
 namespace {

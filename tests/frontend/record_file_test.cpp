@@ -16,7 +16,7 @@
 #include "platform/program_end.h"
 #include "support/program_run.h"
 #include "support/test_game.h"
-#include "tests/frontend/screen_text.h"
+#include "support/screen_text.h"
 
 namespace purnakka {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/input_script.h"
 #include "platform/program_end.h"
 #include "support/test_game.h"
-#include "tests/frontend/screen_text.h"
+#include "support/screen_text.h"
 
 namespace purnakka {
 namespace {

@@ -1,0 +1,76 @@
+// Whole games, played headless from recorded input scripts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frontend/record_file.h"
+#include "game/game_driver.h"
+#include "platform/program_end.h"
+#include "support/program_run.h"
+#include "support/screen_text.h"
+#include "support/test_game.h"
+
+namespace purnakka {
+namespace {
+
+using testing::ReadFileText;
+using testing::RunProgramIn;
+using testing::ScratchDirectory;
+
+const std::string kTestData = PURNAKKA_SOURCE_DIR "/tests/data/";
+
+// The shipped record, copied where the run keeps its Data.dat.
+void PutShippedRecord(const ScratchDirectory& dir) {
+  std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+}
+
+// The autopilot's game of seed 9, recorded with --autoplay-games 1 --record: all nine levels and
+// three boss fights won, the ending, a new record typed in, and Esc on the title screen.
+TEST(WholeGameTest, ARecordedWinningGamePlaysTheSameAgain) {
+  ScratchDirectory dir;
+  PutShippedRecord(dir);
+  const auto run = RunProgramIn(dir.path(), "--headless --input '" + kTestData +
+                                                "autopilot-game.txt' --trace trace.txt");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(ReadFileText(dir / "trace.txt"), ReadFileText(kTestData + "autopilot-game.trace"));
+  EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
+}
+
+// A game started with "  halkoa  " at the password prompt, given up in the second level with
+// 3030 points (more than the shipped record's), the name Pepe typed, 150 seconds of play.
+TEST(WholeGameTest, APasswordGameThatBeatsTheRecordIsWrittenAndReadBack) {
+  ScratchDirectory dir;
+  PutShippedRecord(dir);
+  const auto run = RunProgramIn(dir.path(), "--headless --input '" + kTestData +
+                                                "password-game.txt' --trace trace.txt");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string trace = ReadFileText(dir / "trace.txt");
+  ASSERT_NE(trace.find("game  episode=0 level=1"), std::string::npos) << trace;
+  ASSERT_NE(trace.find("score=3030 health=0 fired=53 hit=53"), std::string::npos) << trace;
+  // The shipped record held 4.25 minutes in all.
+  const std::string expected = "Pepe\r\n 3030 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 100 \r\n 2.5 \r\n"
+                               " 6.75 \r\n" + CheckWordFor(3030).value() + "\r\n 0 \r\n";
+  EXPECT_EQ(ReadFileText(dir / "Data.dat"), expected);
+
+  // A new run reads it at start-up and shows it on the statistics page of its title screen,
+  // 600 frames after the 800 of the opening story.
+  PlatformSettings settings;
+  settings.dataFile = (dir / "Data.dat").string();
+  settings.frameLimit = 1400;
+  testing::TestGame next(settings);
+  try {
+    RunProgram(next.game);
+  } catch (const ProgramEnd& end) {
+    ASSERT_EQ(end.status, 0);
+  }
+  const Page& shown = next.screen().shown();
+  EXPECT_EQ(testing::TextAt(shown, 12, 1), "Parhaat - Pepe: 3030");
+  EXPECT_EQ(testing::TextAt(shown, 13, 1), "Taso - toinen");
+  EXPECT_EQ(testing::TextAt(shown, 14, 1), "Osumatarkkuus - 100 %");
+  EXPECT_EQ(testing::TextAt(shown, 15, 1), "Peliaika - 2 min.");
+  EXPECT_EQ(testing::TextAt(shown, 23, 1), "Peliaika yhteens\x84 - 6 min.");
+}
+
+}  // namespace
+}  // namespace purnakka
