@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, the same tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a bounded run of every fuzz target.
-# PURNAKKA_QUICK=1 runs the normal build's tests only; PURNAKKA_FUZZ_SECONDS sets the fuzz time.
+# and UndefinedBehaviorSanitizer, a bounded run of every fuzz target,
+# and a soak of whole headless games under the sanitizers. PURNAKKA_QUICK=1 runs the normal
+# build's tests only; PURNAKKA_FUZZ_SECONDS and PURNAKKA_SOAK_RUNS set how long the others run.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -21,3 +22,6 @@ ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
 
 echo "== fuzzing"
 "$top/tools/fuzz.sh" "${PURNAKKA_FUZZ_SECONDS:-60}"
+
+echo "== soak"
+"$top/tools/soak.sh" "$top/build-sanitize/purnakka" "${PURNAKKA_SOAK_RUNS:-30}" 30000
