@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -40,6 +41,12 @@ class PcDisplay {
   // The same box on whole-number corners, for the painter that has already rounded them.
   void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                 std::uint8_t colour);
+
+  // Copies colours onto the drawing page's row y from column x on; the run must lie on the page.
+  void CopyRun(int y, int x, const std::uint8_t* colours, int length) {
+    std::copy(colours, colours + length, pages_[drawPage_].data() + y * kScreenWidth + x);
+    pixelsWritten_ += static_cast<std::uint64_t>(length);
+  }
 
   // Pixels written by boxes, lines, points and text since the display was made (benchmarks
   // compare drawing with plain fills of as many pixels).

@@ -12,6 +12,10 @@ inline constexpr std::int32_t kRoundLimit = 1 << 30;
 // (2.5 gives 2, 3.5 gives 4). Defined for every input: NaN gives 0, infinities and huge values
 // clamp to +-kRoundLimit (far off any screen).
 inline std::int32_t RoundHalfEven(float value) {
+  // Below 2^22 the float sum with 1.5 * 2^23 lands where floats are whole numbers, and the
+  // addition itself rounds half to even (the default rounding, which the game never changes).
+  constexpr float kWhole = 12582912.0f;
+  if (std::fabs(value) < 4194304.0f) return static_cast<std::int32_t>((value + kWhole) - kWhole);
   if (std::isnan(value)) return 0;
   const double v = value;  // exact; the subtraction below is exact in double
   if (v >= kRoundLimit) return kRoundLimit;

@@ -1,5 +1,5 @@
-// Every float has a written form of at most 13 characters that reads back to a number that is
-// written the same way.
+// Every float has a written form of at most 13 characters that reads back within the seven
+// significant digits it keeps, and exactly for whole numbers of up to seven digits.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text = written.substr(1);
   if (written[0] == '-') text = "-" + text;
   const float back = std::strtof(text.c_str(), nullptr);
-  if (purnakka::FormatNumber(back) != written) __builtin_trap();
+  const double error = std::fabs(static_cast<double>(back) - value);
+  // Half a unit of the seventh digit, and half a unit of the float it is read into.
+  if (error > std::fabs(static_cast<double>(value)) * (5e-7 + 6e-8)) __builtin_trap();
+  if (value == std::trunc(value) && std::fabs(value) < 1e7f && back != value) __builtin_trap();
   return 0;
 }

@@ -1,6 +1,8 @@
 // Any bytes as Data.dat: the eleven items are taken or the file is found short, never a crash;
-// and what the writer makes of them reads back as the same record.
+// and what the writer makes of them reads back as the same record: the same texts, and numbers
+// as the value of their seven-digit written form (as a correctly rounding parser reads it).
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (texts[i].find('"') == std::string::npos && *text != texts[i]) __builtin_trap();
     } else {
       std::optional<float> number = again.Number();
-      if (!number || purnakka::FormatNumber(*number) != purnakka::FormatNumber(numbers[i])) {
-        __builtin_trap();
-      }
+      std::string form = purnakka::FormatNumber(numbers[i]);
+      if (form[0] == ' ') form.erase(0, 1);
+      if (!number || *number != std::strtof(form.c_str(), nullptr)) __builtin_trap();
     }
   }
   return 0;
