@@ -51,7 +51,7 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
       const std::int64_t from = std::max<std::int64_t>(std::min(left, left + boxWidth), 0);
       const std::int64_t to = std::min<std::int64_t>(std::max(left, left + boxWidth), kScreenWidth - 1);
       if (from > to) continue;
-      for (std::int64_t p = from; p <= to; ++p) line[p] = v;
+      PcDisplay::FillBytes(line + from, v, static_cast<int>(to - from + 1));
       if (count > 0 && from < spans[count - 1].from) ascending = false;
       spans[count++] = {static_cast<int>(from), static_cast<int>(to)};
     }

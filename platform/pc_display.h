@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace purnakka {
@@ -44,8 +45,28 @@ class PcDisplay {
 
   // Copies colours onto the drawing page's row y from column x on; the run must lie on the page.
   void CopyRun(int y, int x, const std::uint8_t* colours, int length) {
-    std::copy(colours, colours + length, pages_[drawPage_].data() + y * kScreenWidth + x);
+    CopyBytes(pages_[drawPage_].data() + y * kScreenWidth + x, colours, length);
     pixelsWritten_ += static_cast<std::uint64_t>(length);
+  }
+
+  // Short copies and fills in eight-byte words: the runs of a picture are mostly a few dozen
+  // bytes, where a call into the library costs more than the copy.
+  static void CopyBytes(std::uint8_t* to, const std::uint8_t* from, int length) {
+    if (length < 8) {
+      for (int i = 0; i < length; ++i) to[i] = from[i];
+      return;
+    }
+    for (int i = 0; i + 8 <= length; i += 8) std::memcpy(to + i, from + i, 8);
+    std::memcpy(to + length - 8, from + length - 8, 8);
+  }
+  static void FillBytes(std::uint8_t* to, std::uint8_t value, int length) {
+    if (length < 8) {
+      for (int i = 0; i < length; ++i) to[i] = value;
+      return;
+    }
+    const std::uint64_t word = value * 0x0101010101010101ULL;
+    for (int i = 0; i + 8 <= length; i += 8) std::memcpy(to + i, &word, 8);
+    std::memcpy(to + length - 8, &word, 8);
   }
 
   // Pixels written by boxes, lines, points and text since the display was made (benchmarks

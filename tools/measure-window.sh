@@ -2,8 +2,8 @@
 # Measures the real window under a virtual X server: presented frames per second, the spread of
 # the frame intervals and the processor time used, as a share of one core.
 # Usage: tools/measure-window.sh [SECONDS] [PURNAKKA OPTION]...
-# The game starts in a scratch directory with the shipped Data.dat; the first two seconds are
-# left out of the figures (start-up, calibration).
+# The game starts in a scratch directory with the shipped Data.dat; the first WARMUP seconds
+# (default 2: start-up and calibration) are left out of the figures.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-10}"
@@ -28,7 +28,7 @@ cd "$work"
 "$purnakka" --frame-hashes "$work/frames" "$@" >"$work/game.log" 2>&1 &
 game=$!
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-sleep 2
+sleep "${WARMUP:-2}"
 t0=$(date +%s.%N); c0=$(ticks)
 sleep "$seconds"
 t1=$(date +%s.%N); c1=$(ticks)
