@@ -11,6 +11,19 @@ namespace {
 
 constexpr int kAspectHeight = 240;  // 200 lines shown at 4:3
 
+// Writes `factor` copies of a colour; the usual factors get loops of fixed length.
+inline std::uint32_t* Repeat(std::uint32_t* out, std::uint32_t c, int factor) {
+  switch (factor) {
+    case 1: out[0] = c; return out + 1;
+    case 2: out[0] = out[1] = c; return out + 2;
+    case 3: out[0] = out[1] = out[2] = c; return out + 3;
+    case 4: out[0] = out[1] = out[2] = out[3] = c; return out + 4;
+    default:
+      for (int k = 0; k < factor; ++k) out[k] = c;
+      return out + factor;
+  }
+}
+
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   if (weight == 0 || a == b) return a;
   const std::uint32_t keep = 256 - weight;
@@ -75,10 +88,7 @@ void PageScaler::Resize(int outputWidth, int outputHeight, bool keepAspect) {
 
 void PageScaler::ScaleRow(const std::uint8_t* pageRow, std::uint32_t* out) const {
   if (columnFactor_ > 0) {  // a whole multiple across: each pixel repeated
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const std::uint32_t c = colours_[pageRow[x] & 15];
-      for (int k = 0; k < columnFactor_; ++k) *out++ = c;
-    }
+    for (int x = 0; x < kScreenWidth; ++x) out = Repeat(out, colours_[pageRow[x] & 15], columnFactor_);
     return;
   }
   for (std::size_t x = 0; x < columns_.size(); ++x) {
@@ -135,9 +145,18 @@ PageScaler::Rows PageScaler::Scale(const Page& page, std::uint32_t* out, int pit
       std::fill(row + picture_.x + picture_.width, row + outputWidth_, black_);
     }
     std::uint32_t* dest = row + picture_.x;
-    const std::uint32_t* a = widened(t.first);
     if (t.weight == 0) {
-      std::memcpy(dest, a, sizeof(std::uint32_t) * width);
+      std::memcpy(dest, widened(t.first), sizeof(std::uint32_t) * width);
+      continue;
+    }
+    const std::uint32_t* a = columnFactor_ > 0 ? nullptr : widened(t.first);
+    if (columnFactor_ > 0) {
+      // Across, each page pixel is `columnFactor_` equal pixels: blend it once.
+      const std::uint8_t* pa = page.data() + t.first * kScreenWidth;
+      const std::uint8_t* pb = page.data() + t.second * kScreenWidth;
+      for (int x = 0; x < kScreenWidth; ++x) {
+        dest = Repeat(dest, Blend(colours_[pa[x] & 15], colours_[pb[x] & 15], t.weight), columnFactor_);
+      }
       continue;
     }
     const std::uint32_t* b = widened(t.second);
