@@ -9,19 +9,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-10}"
 shift || true
 purnakka="${PURNAKKA:-$top/build/purnakka}"
-work="$(mktemp -d)"
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+. "$top/tools/virtual-display.sh"
 
 cp "$top/data/Data.dat" "$work/Data.dat"
 cd "$work"
