@@ -87,7 +87,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--autoplay-games") {
       if (!value(v)) return fail("--autoplay-games needs a number");
       auto games = ParseWhole<int>(v, 1, 1000000);
-      if (!games) return fail("--autoplay-games takes a whole number of at least 1, not \"" + v + "\"");
+      if (!games)
+        return fail("--autoplay-games takes a whole number of at least 1, not \"" + v + "\"");
       o.autoplay = true;
       o.autoplayGames = *games;
     } else if (arg == "--autoplay-password") {
@@ -108,7 +109,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--clock") {
       if (!value(v)) return fail("--clock needs the seconds since midnight");
       auto clock = ParseNumber(v, 0, 86399.99);
-      if (!clock) return fail("--clock takes seconds since midnight, 0 to 86399, not \"" + v + "\"");
+      if (!clock)
+        return fail("--clock takes seconds since midnight, 0 to 86399, not \"" + v + "\"");
       o.clock = *clock;
     } else if (arg == "--frames") {
       if (!value(v)) return fail("--frames needs a number");
@@ -118,8 +120,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--screenshot") {
       if (!value(v)) return fail("--screenshot needs FRAME:FILE");
       const std::size_t colon = v.find(':');
-      auto frame = colon == std::string::npos ? std::nullopt : ParseWhole<long>(v.substr(0, colon), 0, 1L << 40);
-      if (!frame || colon + 1 >= v.size()) return fail("--screenshot takes FRAME:FILE, not \"" + v + "\"");
+      auto frame = colon == std::string::npos ? std::nullopt
+                                              : ParseWhole<long>(v.substr(0, colon), 0, 1L << 40);
+      if (!frame || colon + 1 >= v.size())
+        return fail("--screenshot takes FRAME:FILE, not \"" + v + "\"");
       o.screenshots[*frame] = v.substr(colon + 1);
     } else if (arg == "--speed") {
       if (!value(v)) return fail("--speed needs a percentage");
@@ -140,11 +144,14 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arg == "--trace") {
       if (!value(o.traceFile) || o.traceFile.empty()) return fail("--trace needs a file name");
     } else if (arg == "--frame-hashes") {
-      if (!value(o.frameHashFile) || o.frameHashFile.empty()) return fail("--frame-hashes needs a file name");
+      if (!value(o.frameHashFile) || o.frameHashFile.empty())
+        return fail("--frame-hashes needs a file name");
     } else if (arg == "--timedemo") {
-      if (!value(o.timedemoFile) || o.timedemoFile.empty()) return fail("--timedemo needs an input script");
+      if (!value(o.timedemoFile) || o.timedemoFile.empty())
+        return fail("--timedemo needs an input script");
     } else if (arg == "--atlas-sheet") {
-      if (!value(o.atlasSheetFile) || o.atlasSheetFile.empty()) return fail("--atlas-sheet needs a file name");
+      if (!value(o.atlasSheetFile) || o.atlasSheetFile.empty())
+        return fail("--atlas-sheet needs a file name");
     } else {
       return fail("unknown option \"" + arg + "\" (see --help)");
     }

@@ -13,7 +13,7 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool autoplay = false;
-  int autoplayGames = 0;  // 0: the autopilot plays on and on
+  int autoplayGames = 0;         // 0: the autopilot plays on and on
   std::string autoplayPassword;  // code page 437
   std::optional<std::uint32_t> seed;
   std::optional<double> clock;  // start time of day of the headless virtual clock

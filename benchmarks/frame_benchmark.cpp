@@ -76,7 +76,8 @@ GameState BusyBossFight(Game& game) {
 
 void LevelFrame(Game& game) {
   DrawArena(game);
-  for (int slot = 0; slot <= 2; ++slot) UpdateVillain(game, slot);
+  for (int slot = 0; slot <= 2; ++slot)
+    UpdateVillain(game, slot);
   UpdatePickup(game);
   HandleKeys(game);
   DrawStatus(game);
@@ -86,7 +87,8 @@ void BossFrame(Game& game) {
   DrawBossSky(game);
   UpdateBoss(game);
   DrawBossGround(game);
-  for (int slot = 0; slot <= 2; ++slot) UpdateBossProjectile(game, slot);
+  for (int slot = 0; slot <= 2; ++slot)
+    UpdateBossProjectile(game, slot);
   UpdatePickup(game);
   HandleKeys(game);
   DrawStatus(game);

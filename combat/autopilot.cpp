@@ -13,7 +13,9 @@ constexpr int kUzi = 0, kRevolver = 1, kShotgun = 2, kGrenade = 3;
 
 const std::string kLeft("\0K", 2), kRight("\0M", 2), kUp("\0H", 2), kDown("\0P", 2);
 
-float Clamp(float v, float low, float high) { return std::min(std::max(v, low), high); }
+float Clamp(float v, float low, float high) {
+  return std::min(std::max(v, low), high);
+}
 
 // Frames until something growing by `growth` a frame passes `limit`.
 float FramesToReach(float size, float limit, float growth) {
@@ -54,8 +56,8 @@ Autopilot::Zone Autopilot::ZoneOf(const Target& t, int w, int frames) const {
   switch (t.kind) {
     case Kind::kVillain: {
       const float size = s.enemySize[t.slot];
-      Predict(s.enemyX[t.slot], s.enemyY[t.slot], s.enemyDx[t.slot], s.enemyDy[t.slot], 150,
-              frames, z.x, z.y);
+      Predict(s.enemyX[t.slot], s.enemyY[t.slot], s.enemyDx[t.slot], s.enemyDy[t.slot], 150, frames,
+              z.x, z.y);
       z = {z.x, z.y, (2 * k + 3) * size, (2 * k + 5) * size, (2 * k + 3) * size};
       break;
     }
@@ -91,8 +93,7 @@ Autopilot::Target Autopilot::ChooseTarget() const {
                FramesToReach(s.projectileSize[i], 10, 1.1f));
     }
     if (s.enemiesLeft <= 0 || s.enemyHealth[i] <= 0) continue;
-    const float growth =
-        s.enemyType[i] == 1 ? 1.04f + 0.06f * s.level : 1.02f + 0.03f * s.level;
+    const float growth = s.enemyType[i] == 1 ? 1.04f + 0.06f * s.level : 1.02f + 0.03f * s.level;
     consider(Kind::kVillain, i, s.enemyX[i], s.enemyY[i], 2,
              FramesToReach(s.enemySize[i], 32, growth));
   }
@@ -145,8 +146,8 @@ std::string Autopilot::PlayKey() const {
     float dx, dy;
     const std::string* key;
   };
-  const Turn turns[] = {{s.aimDx, s.aimDy, nullptr}, {-1, 0, &kLeft}, {1, 0, &kRight},
-                        {0, -1, &kUp},               {0, 1, &kDown}};
+  const Turn turns[] = {
+      {s.aimDx, s.aimDy, nullptr}, {-1, 0, &kLeft}, {1, 0, &kRight}, {0, -1, &kUp}, {0, 1, &kDown}};
   const Turn* best = nullptr;
   float bestDistance = 1e30f;
   for (const Turn& turn : turns) {

@@ -48,7 +48,8 @@ void TraceStage(Game& game, const char* stage) {
 void RunLevelFrame(Game& game) {
   GameState& s = game.state;
   DrawArena(game);
-  for (s.slot = 0; s.slot <= s.episode; s.slot += 1) UpdateVillain(game, RoundHalfEven(s.slot));
+  for (s.slot = 0; s.slot <= s.episode; s.slot += 1)
+    UpdateVillain(game, RoundHalfEven(s.slot));
   UpdatePickup(game);
   HandleKeys(game);
   DrawStatus(game);

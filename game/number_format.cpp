@@ -53,10 +53,12 @@ void ExactDecimal(float magnitude, std::string& digits, int& exponent) {
   BigWhole whole(mantissa);
   exponent = 0;
   if (binaryExponent >= 0) {
-    for (int i = 0; i < binaryExponent; ++i) whole.MultiplyBy(2);
+    for (int i = 0; i < binaryExponent; ++i)
+      whole.MultiplyBy(2);
   } else {
     // m * 2^-k = m * 5^k / 10^k
-    for (int i = 0; i < -binaryExponent; ++i) whole.MultiplyBy(5);
+    for (int i = 0; i < -binaryExponent; ++i)
+      whole.MultiplyBy(5);
     exponent = binaryExponent;
   }
   digits = whole.Digits();
@@ -82,7 +84,8 @@ std::string FormatNumber(float value) {
     digits.resize(kSignificantDigits);
     if (roundUp) {
       int i = kSignificantDigits - 1;
-      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      while (i >= 0 && digits[i] == '9')
+        digits[i--] = '0';
       if (i >= 0) {
         ++digits[i];
       } else {

@@ -12,6 +12,7 @@ namespace purnakka {
 struct Game;
 
 // Offsets of the pictures in graphicsAtlas. A family's variant k lies at offset + k * stride.
+// clang-format off
 inline constexpr int kGunSprite = 0;          // 10x10, 3 variants (100): uzi, revolver, shotgun
 inline constexpr int kEffectSprite = 300;     // 10x10
 inline constexpr int kFireballSprite = 400;   // 10x10
@@ -29,6 +30,7 @@ inline constexpr int kPickupBase = 4694;
 inline constexpr int kBossBodySprite = 4874;  // 10x10, 5 frames (100)
 inline constexpr int kBossHeadSprite = 5374;  // 10x10, 5 frames (100)
 inline constexpr int kBossNameSprite = 5874;  // 54x10, "Vompanen"
+// clang-format on
 
 inline constexpr std::uint8_t kTransparent = 16;
 

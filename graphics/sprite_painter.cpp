@@ -49,7 +49,8 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
       if (std::isnan(x)) continue;
       const std::int64_t left = RoundHalfEven(x);
       const std::int64_t from = std::max<std::int64_t>(std::min(left, left + boxWidth), 0);
-      const std::int64_t to = std::min<std::int64_t>(std::max(left, left + boxWidth), kScreenWidth - 1);
+      const std::int64_t to =
+          std::min<std::int64_t>(std::max(left, left + boxWidth), kScreenWidth - 1);
       if (from > to) continue;
       PcDisplay::FillBytes(line + from, v, static_cast<int>(to - from + 1));
       if (count > 0 && from < spans[count - 1].from) ascending = false;
@@ -63,7 +64,8 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
     for (int i = 0; i < count;) {
       const int runFirst = spans[i].from;
       int runLast = spans[i].to;
-      for (++i; i < count && spans[i].from <= runLast + 1; ++i) runLast = std::max(runLast, spans[i].to);
+      for (++i; i < count && spans[i].from <= runLast + 1; ++i)
+        runLast = std::max(runLast, spans[i].to);
       for (std::int64_t row = bandFirst; row <= bandLast; ++row) {
         screen.CopyRun(static_cast<int>(row), runFirst, line + runFirst, runLast - runFirst + 1);
       }

@@ -29,7 +29,8 @@ inline constexpr SpriteWindow kCentred14x8{-4, 3, -7, 6};
 class ColourMap {
  public:
   constexpr ColourMap() {
-    for (int v = 0; v < 256; ++v) to_[v] = static_cast<std::uint8_t>(v);
+    for (int v = 0; v < 256; ++v)
+      to_[v] = static_cast<std::uint8_t>(v);
   }
   constexpr ColourMap& Replace(int from, int to) {
     to_[from & 255] = static_cast<std::uint8_t>(to);

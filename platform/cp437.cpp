@@ -6,6 +6,7 @@ namespace purnakka {
 namespace {
 
 // Code page 437 as the PC's character generator shows it; 0x20..0x7E are ASCII.
+// clang-format off
 constexpr std::array<char16_t, 256> kCp437 = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,  // 08
@@ -40,6 +41,7 @@ constexpr std::array<char16_t, 256> kCp437 = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
+// clang-format on
 
 constexpr char32_t kFinnishCurrencySign = 0x00A4;
 constexpr std::uint8_t kShiftedFourByte = 207;
@@ -59,7 +61,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t byte) { return kCp437[byte]; }
+char32_t Cp437ToUnicode(std::uint8_t byte) {
+  return kCp437[byte];
+}
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint) {
   if (codePoint == kFinnishCurrencySign) return kShiftedFourByte;
@@ -75,9 +79,11 @@ std::optional<std::string> Utf8ToCp437(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                 : (lead >> 3) == 0x1E                ? 4
-                                                      : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length == 0 || i + length > utf8.size()) return std::nullopt;
     char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
     for (int k = 1; k < length; ++k) {

@@ -10,6 +10,8 @@ constexpr std::array<std::array<std::uint8_t, 8>, 256> kGlyphs = {{
 
 }  // namespace
 
-const std::array<std::uint8_t, 8>& VgaGlyph(std::uint8_t code) { return kGlyphs[code]; }
+const std::array<std::uint8_t, 8>& VgaGlyph(std::uint8_t code) {
+  return kGlyphs[code];
+}
 
 }  // namespace purnakka

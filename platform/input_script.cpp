@@ -31,8 +31,10 @@ constexpr std::array<NamedKey, 9> kNamedKeys = {{
 }};
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -109,24 +111,29 @@ ScriptParseResult ParseInputScript(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     if (!sawHeader) {
       if (line != kHeader) {
-        return {std::nullopt, LineError(lineNumber, "expected the version line \"purnakka-input 1\"")};
+        return {std::nullopt,
+                LineError(lineNumber, "expected the version line \"purnakka-input 1\"")};
       }
       sawHeader = true;
       continue;
     }
     if (line.starts_with("seed ")) {
       auto seed = ParseWhole(Trim(line.substr(5)), 0, 0xFFFFFFFFL);
-      if (!seed) return {std::nullopt, LineError(lineNumber, "the seed must be a whole number 0..4294967295")};
+      if (!seed)
+        return {std::nullopt,
+                LineError(lineNumber, "the seed must be a whole number 0..4294967295")};
       script.seed = static_cast<std::uint32_t>(*seed);
       continue;
     }
     // "<frame> <kind> <argument>"; the argument of a line event is taken as it stands.
     const std::string_view body = raw.substr(raw.find_first_not_of(" \t"));
     const std::size_t frameEnd = body.find(' ');
-    if (frameEnd == std::string_view::npos) return {std::nullopt, LineError(lineNumber, "not an event")};
+    if (frameEnd == std::string_view::npos)
+      return {std::nullopt, LineError(lineNumber, "not an event")};
     auto frame = ParseWhole(body.substr(0, frameEnd), 0, 1L << 40);
     if (!frame) return {std::nullopt, LineError(lineNumber, "the frame must be a whole number")};
-    if (*frame < lastFrame) return {std::nullopt, LineError(lineNumber, "frames must not decrease")};
+    if (*frame < lastFrame)
+      return {std::nullopt, LineError(lineNumber, "frames must not decrease")};
     lastFrame = *frame;
     const std::string_view afterFrame = body.substr(frameEnd + 1);
     const std::size_t kindEnd = afterFrame.find(' ');
@@ -137,15 +144,20 @@ ScriptParseResult ParseInputScript(std::string_view text) {
     event.frame = *frame;
     if (kind == "key") {
       auto key = KeyFromName(Trim(argument));
-      if (!key) return {std::nullopt, LineError(lineNumber, "unknown key \"" + std::string(Trim(argument)) + "\"")};
+      if (!key)
+        return {std::nullopt,
+                LineError(lineNumber, "unknown key \"" + std::string(Trim(argument)) + "\"")};
       event.event = {InputEvent::Kind::kKey, *key, 0};
     } else if (kind == "line") {
       auto typed = Utf8ToCp437(argument);
-      if (!typed) return {std::nullopt, LineError(lineNumber, "the line holds a character that code page 437 lacks")};
+      if (!typed)
+        return {std::nullopt,
+                LineError(lineNumber, "the line holds a character that code page 437 lacks")};
       event.event = {InputEvent::Kind::kLine, *typed, 0};
     } else if (kind == "clock") {
       auto value = ParseFloat(Trim(argument));
-      if (!value) return {std::nullopt, LineError(lineNumber, "the clock reading must be a number")};
+      if (!value)
+        return {std::nullopt, LineError(lineNumber, "the clock reading must be a number")};
       event.event = {InputEvent::Kind::kClock, {}, *value};
     } else if (kind == "quit" && Trim(argument).empty()) {
       event.event = {InputEvent::Kind::kQuit, {}, 0};
@@ -154,7 +166,8 @@ ScriptParseResult ParseInputScript(std::string_view text) {
     }
     script.events.push_back(std::move(event));
   }
-  if (!sawHeader) return {std::nullopt, "input script: the version line \"purnakka-input 1\" is missing"};
+  if (!sawHeader)
+    return {std::nullopt, "input script: the version line \"purnakka-input 1\" is missing"};
   return {std::move(script), {}};
 }
 

@@ -14,12 +14,21 @@ constexpr int kAspectHeight = 240;  // 200 lines shown at 4:3
 // Writes `factor` copies of a colour; the usual factors get loops of fixed length.
 inline std::uint32_t* Repeat(std::uint32_t* out, std::uint32_t c, int factor) {
   switch (factor) {
-    case 1: out[0] = c; return out + 1;
-    case 2: out[0] = out[1] = c; return out + 2;
-    case 3: out[0] = out[1] = out[2] = c; return out + 3;
-    case 4: out[0] = out[1] = out[2] = out[3] = c; return out + 4;
+    case 1:
+      out[0] = c;
+      return out + 1;
+    case 2:
+      out[0] = out[1] = c;
+      return out + 2;
+    case 3:
+      out[0] = out[1] = out[2] = c;
+      return out + 3;
+    case 4:
+      out[0] = out[1] = out[2] = out[3] = c;
+      return out + 4;
     default:
-      for (int k = 0; k < factor; ++k) out[k] = c;
+      for (int k = 0; k < factor; ++k)
+        out[k] = c;
       return out + factor;
   }
 }
@@ -27,7 +36,8 @@ inline std::uint32_t* Repeat(std::uint32_t* out, std::uint32_t c, int factor) {
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   if (weight == 0 || a == b) return a;
   const std::uint32_t keep = 256 - weight;
-  const std::uint32_t redBlue = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8) & 0xFF00FFu;
+  const std::uint32_t redBlue =
+      (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8) & 0xFF00FFu;
   const std::uint32_t green = (((a & 0xFF00u) * keep + (b & 0xFF00u) * weight) >> 8) & 0xFF00u;
   return redBlue | green | (a & 0xFF000000u);
 }
@@ -48,8 +58,10 @@ std::vector<PageScaler::Tap> PageScaler::Taps(int source, int target) {
   if (target <= 0) return taps;
   if (target % source == 0) {
     const int factor = target / source;
-    for (int o = 0; o < target; ++o) taps[o] = {static_cast<std::uint16_t>(o / factor), 0, 0};
-    for (Tap& t : taps) t.second = t.first;
+    for (int o = 0; o < target; ++o)
+      taps[o] = {static_cast<std::uint16_t>(o / factor), 0, 0};
+    for (Tap& t : taps)
+      t.second = t.first;
     return taps;
   }
   // Upscale by the whole number that reaches past the target, then sample it linearly.
@@ -72,7 +84,8 @@ void PageScaler::Resize(int outputWidth, int outputHeight, bool keepAspect) {
   outputHeight_ = std::max(outputHeight, 0);
   const int shapeHeight = keepAspect ? kAspectHeight : kScreenHeight;
   Rect r{0, 0, outputWidth_, outputHeight_};
-  if (static_cast<long>(outputWidth_) * shapeHeight > static_cast<long>(outputHeight_) * kScreenWidth) {
+  if (static_cast<long>(outputWidth_) * shapeHeight >
+      static_cast<long>(outputHeight_) * kScreenWidth) {
     r.width = static_cast<int>(static_cast<long>(outputHeight_) * kScreenWidth / shapeHeight);
   } else {
     r.height = static_cast<int>(static_cast<long>(outputWidth_) * shapeHeight / kScreenWidth);
@@ -88,7 +101,8 @@ void PageScaler::Resize(int outputWidth, int outputHeight, bool keepAspect) {
 
 void PageScaler::ScaleRow(const std::uint8_t* pageRow, std::uint32_t* out) const {
   if (columnFactor_ > 0) {  // a whole multiple across: each pixel repeated
-    for (int x = 0; x < kScreenWidth; ++x) out = Repeat(out, colours_[pageRow[x] & 15], columnFactor_);
+    for (int x = 0; x < kScreenWidth; ++x)
+      out = Repeat(out, colours_[pageRow[x] & 15], columnFactor_);
     return;
   }
   for (std::size_t x = 0; x < columns_.size(); ++x) {
@@ -155,12 +169,14 @@ PageScaler::Rows PageScaler::Scale(const Page& page, std::uint32_t* out, int pit
       const std::uint8_t* pa = page.data() + t.first * kScreenWidth;
       const std::uint8_t* pb = page.data() + t.second * kScreenWidth;
       for (int x = 0; x < kScreenWidth; ++x) {
-        dest = Repeat(dest, Blend(colours_[pa[x] & 15], colours_[pb[x] & 15], t.weight), columnFactor_);
+        dest = Repeat(dest, Blend(colours_[pa[x] & 15], colours_[pb[x] & 15], t.weight),
+                      columnFactor_);
       }
       continue;
     }
     const std::uint32_t* b = widened(t.second);
-    for (std::size_t x = 0; x < width; ++x) dest[x] = Blend(a[x], b[x], t.weight);
+    for (std::size_t x = 0; x < width; ++x)
+      dest[x] = Blend(a[x], b[x], t.weight);
   }
   return written;
 }

@@ -47,9 +47,9 @@ class PageScaler {
   int outputWidth_ = 0, outputHeight_ = 0;
   Rect picture_;
   std::vector<Tap> columns_, rows_;
-  int columnFactor_ = 0;  // the whole factor across, or 0
-  Page previous_{};      // the page of the last call
-  bool fresh_ = false;   // the output holds nothing of ours yet
+  int columnFactor_ = 0;                // the whole factor across, or 0
+  Page previous_{};                     // the page of the last call
+  bool fresh_ = false;                  // the output holds nothing of ours yet
   std::vector<std::uint32_t> widened_;  // each page row at the picture's width
   bool widenedDone_[kScreenHeight] = {};
 };

@@ -115,13 +115,15 @@ void PcDisplay::PutCharacter(std::uint8_t code) {
   pixelsWritten_ += 64;
   for (int y = 0; y < 8; ++y) {
     std::uint8_t* out = page.data() + (top + y) * kScreenWidth + left;
-    for (int x = 0; x < 8; ++x) out[x] = (glyph[y] & (0x80 >> x)) ? colour_ : 0;
+    for (int x = 0; x < 8; ++x)
+      out[x] = (glyph[y] & (0x80 >> x)) ? colour_ : 0;
   }
   if (++column_ > kTextColumns) EndLine();
 }
 
 void PcDisplay::Print(std::string_view text) {
-  for (char c : text) PutCharacter(static_cast<std::uint8_t>(c));
+  for (char c : text)
+    PutCharacter(static_cast<std::uint8_t>(c));
 }
 
 void PcDisplay::EndLine() {

@@ -53,19 +53,23 @@ class PcDisplay {
   // bytes, where a call into the library costs more than the copy.
   static void CopyBytes(std::uint8_t* to, const std::uint8_t* from, int length) {
     if (length < 8) {
-      for (int i = 0; i < length; ++i) to[i] = from[i];
+      for (int i = 0; i < length; ++i)
+        to[i] = from[i];
       return;
     }
-    for (int i = 0; i + 8 <= length; i += 8) std::memcpy(to + i, from + i, 8);
+    for (int i = 0; i + 8 <= length; i += 8)
+      std::memcpy(to + i, from + i, 8);
     std::memcpy(to + length - 8, from + length - 8, 8);
   }
   static void FillBytes(std::uint8_t* to, std::uint8_t value, int length) {
     if (length < 8) {
-      for (int i = 0; i < length; ++i) to[i] = value;
+      for (int i = 0; i < length; ++i)
+        to[i] = value;
       return;
     }
     const std::uint64_t word = value * 0x0101010101010101ULL;
-    for (int i = 0; i + 8 <= length; i += 8) std::memcpy(to + i, &word, 8);
+    for (int i = 0; i + 8 <= length; i += 8)
+      std::memcpy(to + i, &word, 8);
     std::memcpy(to + length - 8, &word, 8);
   }
 

@@ -41,7 +41,8 @@ Platform::Platform(Backend& backend, PlatformSettings settings)
   }
   if (!settings_.frameHashFile.empty()) {
     frameHashes_.open(settings_.frameHashFile, std::ios::binary | std::ios::trunc);
-    if (!frameHashes_) throw ProgramEnd{2, "cannot write the frame hashes " + settings_.frameHashFile};
+    if (!frameHashes_)
+      throw ProgramEnd{2, "cannot write the frame hashes " + settings_.frameHashFile};
   }
 }
 
@@ -75,7 +76,9 @@ void Platform::FlipPages(int drawPage, int shownPage) {
   }
 }
 
-void Platform::ShowCurrentPage() { backend_.Show(display_.shown()); }
+void Platform::ShowCurrentPage() {
+  backend_.Show(display_.shown());
+}
 
 void Platform::TakeScreenshotIfDue() {
   auto it = settings_.screenshots.find(framesPresented_);
@@ -97,7 +100,8 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) 
       case InputEvent::Kind::kKey:
         // While a script or the autopilot plays, the keyboard is not heard (only its window).
         if (!fromScriptOrPilot && source_ && !source_->Exhausted()) break;
-        if (keys_.Push(e.text) && recorder_ && !typing_) recorder_->WriteKey(framesPresented_, e.text);
+        if (keys_.Push(e.text) && recorder_ && !typing_)
+          recorder_->WriteKey(framesPresented_, e.text);
         break;
       case InputEvent::Kind::kLine:
         lines_.push_back(std::move(e.text));
@@ -119,7 +123,9 @@ void Platform::PumpInput(bool waiting) {
   }
 }
 
-std::string Platform::ReadKey() { return keys_.Pop(); }
+std::string Platform::ReadKey() {
+  return keys_.Pop();
+}
 
 bool Platform::IdleWait() {
   const double wake = backend_.Now() + busyDebt_ + kIdlePollSeconds;
@@ -177,7 +183,9 @@ std::string Platform::LineInput() {
 
 // --- time
 
-double Platform::MachineTime() { return backend_.Now() + busyDebt_; }
+double Platform::MachineTime() {
+  return backend_.Now() + busyDebt_;
+}
 
 float Platform::TimeOfDay(double machineTime) const {
   const double seconds = std::fmod(startTimeOfDay_ + machineTime, kSecondsPerDay);
@@ -192,11 +200,17 @@ float Platform::Clock() {
   return value;
 }
 
-float Platform::PacingClock() { return TimeOfDay(MachineTime()); }
+float Platform::PacingClock() {
+  return TimeOfDay(MachineTime());
+}
 
-void Platform::BusyPass() { busyDebt_ += kCalibrationPassSeconds / speed_; }
+void Platform::BusyPass() {
+  busyDebt_ += kCalibrationPassSeconds / speed_;
+}
 
-void Platform::BusyDelay(double passes) { busyDebt_ += passes * kDelayPassSeconds / speed_; }
+void Platform::BusyDelay(double passes) {
+  busyDebt_ += passes * kDelayPassSeconds / speed_;
+}
 
 void Platform::WaitForRetrace() {
   const double now = MachineTime();
@@ -232,7 +246,9 @@ void Platform::Trace(std::string_view line) {
   trace_.flush();
 }
 
-void Platform::EndProgram(int status) { throw ProgramEnd{status, {}}; }
+void Platform::EndProgram(int status) {
+  throw ProgramEnd{status, {}};
+}
 
 void Platform::FatalError(std::string_view fault) {
   std::fprintf(stderr, "purnakka: %.*s\n", static_cast<int>(fault.size()), fault.data());

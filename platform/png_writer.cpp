@@ -28,12 +28,13 @@ class PngFile {
     if (!file_ || !png_ || !info_) return false;
     if (setjmp(png_jmpbuf(png_))) return false;
     png_init_io(png_, file_);
-    png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-                 8, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     if (colourType == PNG_COLOR_TYPE_PALETTE) {
       png_color palette[16];
-      for (int i = 0; i < 16; ++i) palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
+      for (int i = 0; i < 16; ++i)
+        palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
       png_set_PLTE(png_, info_, palette, 16);
     }
     png_write_info(png_, info_);

@@ -21,6 +21,8 @@ std::uint32_t PcgRandom::NextBits() {
   return (xorshifted >> rotation) | (xorshifted << ((32 - rotation) & 31));
 }
 
-float PcgRandom::Next() { return static_cast<float>(NextBits() >> 8) * (1.0f / 16777216.0f); }
+float PcgRandom::Next() {
+  return static_cast<float>(NextBits() >> 8) * (1.0f / 16777216.0f);
+}
 
 }  // namespace purnakka

@@ -19,7 +19,8 @@ std::vector<std::uint8_t> ReadGzip(const char* path) {
   if (!file) return data;
   std::uint8_t buffer[4096];
   int n;
-  while ((n = gzread(file, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + n);
+  while ((n = gzread(file, buffer, sizeof buffer)) > 0)
+    data.insert(data.end(), buffer, buffer + n);
   gzclose(file);
   return data;
 }
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     }
   }
   // The game's texts use none of the few shapes this font may lack; they stay blank.
-  if (missing > 0) std::fprintf(stderr, "font: %d code-page-437 shapes missing, left blank\n", missing);
+  if (missing > 0)
+    std::fprintf(stderr, "font: %d code-page-437 shapes missing, left blank\n", missing);
   return out ? 0 : 1;
 }

@@ -15,11 +15,16 @@ constexpr int kShownHeightWithAspect = 240;
 // Shift and a digit key give what the Finnish layout gives there, whatever the layout.
 const char* FinnishShiftedDigit(SDL_Scancode code) {
   switch (code) {
-    case SDL_SCANCODE_1: return "!";
-    case SDL_SCANCODE_2: return "\"";
-    case SDL_SCANCODE_3: return "#";
-    case SDL_SCANCODE_4: return "\xCF";  // 207, the currency sign of code page 850
-    default: return nullptr;
+    case SDL_SCANCODE_1:
+      return "!";
+    case SDL_SCANCODE_2:
+      return "\"";
+    case SDL_SCANCODE_3:
+      return "#";
+    case SDL_SCANCODE_4:
+      return "\xCF";  // 207, the currency sign of code page 850
+    default:
+      return nullptr;
   }
 }
 
@@ -80,7 +85,8 @@ void SdlBackend::Render(bool force) {
   if (!direct) {
     if (!canvas_ || canvas_->w != surface->w || canvas_->h != surface->h) {
       if (canvas_) SDL_FreeSurface(canvas_);
-      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      canvas_ =
+          SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
       if (!canvas_) return;
     }
     target = canvas_;
@@ -127,7 +133,9 @@ double SdlBackend::StartTimeOfDay() {
 void SdlBackend::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events) {
   const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
   const SDL_Keycode code = key.keysym.sym;
-  auto push = [&](std::string text) { events.push_back({InputEvent::Kind::kKey, std::move(text), 0}); };
+  auto push = [&](std::string text) {
+    events.push_back({InputEvent::Kind::kKey, std::move(text), 0});
+  };
   dropNextText_ = false;
   if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (mods & KMOD_ALT)) {
     if (key.repeat) return;
@@ -140,16 +148,33 @@ void SdlBackend::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& 
     case SDLK_F12:
       if (!key.repeat) SaveScreenshot();
       return;
-    case SDLK_LEFT: push(std::string("\0K", 2)); return;
-    case SDLK_RIGHT: push(std::string("\0M", 2)); return;
-    case SDLK_UP: push(std::string("\0H", 2)); return;
-    case SDLK_DOWN: push(std::string("\0P", 2)); return;
+    case SDLK_LEFT:
+      push(std::string("\0K", 2));
+      return;
+    case SDLK_RIGHT:
+      push(std::string("\0M", 2));
+      return;
+    case SDLK_UP:
+      push(std::string("\0H", 2));
+      return;
+    case SDLK_DOWN:
+      push(std::string("\0P", 2));
+      return;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: push("\r"); return;
-    case SDLK_ESCAPE: push("\x1b"); return;
-    case SDLK_BACKSPACE: push("\b"); return;
-    case SDLK_TAB: push("\t"); return;
-    default: break;
+    case SDLK_KP_ENTER:
+      push("\r");
+      return;
+    case SDLK_ESCAPE:
+      push("\x1b");
+      return;
+    case SDLK_BACKSPACE:
+      push("\b");
+      return;
+    case SDLK_TAB:
+      push("\t");
+      return;
+    default:
+      break;
   }
   if ((mods & KMOD_SHIFT) && !(mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
     if (const char* shifted = FinnishShiftedDigit(key.keysym.scancode)) {
@@ -173,7 +198,8 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
         if (dropNextText_) {
           dropNextText_ = false;
         } else if (auto text = Utf8ToCp437(event.text.text)) {
-          for (char c : *text) events.push_back({InputEvent::Kind::kKey, std::string(1, c), 0});
+          for (char c : *text)
+            events.push_back({InputEvent::Kind::kKey, std::string(1, c), 0});
         }
         break;
       case SDL_WINDOWEVENT:

@@ -36,11 +36,11 @@ TEST(ParseOptionsTest, RefusesBadCommandLinesWithOneLine) {
 }
 
 TEST(ParseOptionsTest, TakesEveryOption) {
-  OptionsResult r = ParseOptions({"--headless", "--seed", "4294967295", "--frames", "250",
-                                  "--screenshot", "10:a.png", "--screenshot", "20:b:c.png",
-                                  "--data", "my.dat", "--speed", "150", "--clock", "86399.5",
-                                  "--trace", "t.txt", "--frame-hashes", "h.txt", "--autoplay-games",
-                                  "2", "--record", "r.txt"});
+  OptionsResult r = ParseOptions(
+      {"--headless", "--seed",           "4294967295", "--frames", "250",    "--screenshot",
+       "10:a.png",   "--screenshot",     "20:b:c.png", "--data",   "my.dat", "--speed",
+       "150",        "--clock",          "86399.5",    "--trace",  "t.txt",  "--frame-hashes",
+       "h.txt",      "--autoplay-games", "2",          "--record", "r.txt"});
   ASSERT_TRUE(r.options) << r.error;
   const Options& o = *r.options;
   EXPECT_TRUE(o.headless);

@@ -14,7 +14,8 @@ using testing::ScratchDirectory;
 TEST(ProgramTest, AHeadlessRunEndsAtItsFrameBoundWithAScreenshot) {
   ScratchDirectory dir;
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
-  const auto run = RunProgramIn(dir.path(), "--headless --seed 1 --frames 100 --screenshot 100:out.png");
+  const auto run =
+      RunProgramIn(dir.path(), "--headless --seed 1 --frames 100 --screenshot 100:out.png");
   EXPECT_EQ(run.status, 0) << run.errors;
   const std::string png = testing::ReadFileText(dir / "out.png");
   ASSERT_GT(png.size(), 24u);

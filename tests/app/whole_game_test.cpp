@@ -30,8 +30,8 @@ void PutShippedRecord(const ScratchDirectory& dir) {
 TEST(WholeGameTest, ARecordedWinningGamePlaysTheSameAgain) {
   ScratchDirectory dir;
   PutShippedRecord(dir);
-  const auto run = RunProgramIn(dir.path(), "--headless --input '" + kTestData +
-                                                "autopilot-game.txt' --trace trace.txt");
+  const auto run = RunProgramIn(
+      dir.path(), "--headless --input '" + kTestData + "autopilot-game.txt' --trace trace.txt");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadFileText(dir / "trace.txt"), ReadFileText(kTestData + "autopilot-game.trace"));
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
@@ -42,15 +42,17 @@ TEST(WholeGameTest, ARecordedWinningGamePlaysTheSameAgain) {
 TEST(WholeGameTest, APasswordGameThatBeatsTheRecordIsWrittenAndReadBack) {
   ScratchDirectory dir;
   PutShippedRecord(dir);
-  const auto run = RunProgramIn(dir.path(), "--headless --input '" + kTestData +
-                                                "password-game.txt' --trace trace.txt");
+  const auto run = RunProgramIn(
+      dir.path(), "--headless --input '" + kTestData + "password-game.txt' --trace trace.txt");
   ASSERT_EQ(run.status, 0) << run.errors;
   const std::string trace = ReadFileText(dir / "trace.txt");
   ASSERT_NE(trace.find("game  episode=0 level=1"), std::string::npos) << trace;
   ASSERT_NE(trace.find("score=3030 health=0 fired=53 hit=53"), std::string::npos) << trace;
   // The shipped record held 4.25 minutes in all.
-  const std::string expected = "Pepe\r\n 3030 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 100 \r\n 2.5 \r\n"
-                               " 6.75 \r\n" + CheckWordFor(3030).value() + "\r\n 0 \r\n";
+  const std::string expected =
+      "Pepe\r\n 3030 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 100 \r\n 2.5 \r\n"
+      " 6.75 \r\n" +
+      CheckWordFor(3030).value() + "\r\n 0 \r\n";
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), expected);
 
   // A new run reads it at start-up and shows it on the statistics page of its title screen,

@@ -5,8 +5,8 @@
 #include <cfloat>
 
 #include "graphics/graphics_atlas.h"
-#include "support/test_game.h"
 #include "support/screen_text.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/input_script.h"
-#include "support/test_game.h"
 #include "support/screen_text.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {

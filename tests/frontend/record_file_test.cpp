@@ -5,8 +5,8 @@
 #include <sys/resource.h>
 
 #include <cfloat>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -15,8 +15,8 @@
 #include "platform/input_script.h"
 #include "platform/program_end.h"
 #include "support/program_run.h"
-#include "support/test_game.h"
 #include "support/screen_text.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {
@@ -24,10 +24,10 @@ namespace {
 // How many entries a directory holds.
 std::size_t FilesIn(const testing::ScratchDirectory& directory) {
   std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory.path())) ++n;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory.path()))
+    ++n;
   return n;
 }
-
 
 using testing::ReadFileText;
 using testing::ScratchDirectory;
@@ -258,11 +258,11 @@ TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
   EXPECT_EQ(FilesIn(scratch), 1u) << "no half-written file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Obstacles, RecordWriteFailureTest,
-    ::testing::Values(BrokenWrite{"DataFileIsADirectory", true, "Path/File access error"},
-                      BrokenWrite{"DiskFull", false, "Disk full"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Obstacles, RecordWriteFailureTest,
+                         ::testing::Values(BrokenWrite{"DataFileIsADirectory", true,
+                                                       "Path/File access error"},
+                                           BrokenWrite{"DiskFull", false, "Disk full"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFileTest, MissingFolderIsReportedAsSuch) {
   TestGame t(WithData((scratch / "no such folder/Data.dat").string()));

@@ -8,8 +8,8 @@
 #include "graphics/graphics_atlas.h"
 #include "platform/input_script.h"
 #include "platform/program_end.h"
-#include "support/test_game.h"
 #include "support/screen_text.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {

@@ -2,8 +2,8 @@
 // and what the writer makes of them reads back as the same record: the same texts, and numbers
 // as the value of their seven-digit written form (as a correctly rounding parser reads it).
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +14,8 @@
 namespace {
 
 // The order of Data.dat: a text, eight numbers, a text, a number.
-constexpr bool kIsText[11] = {true, false, false, false, false, false, false, false, false, true, false};
+constexpr bool kIsText[11] = {true,  false, false, false, false, false,
+                              false, false, false, true,  false};
 
 }  // namespace
 
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::string written;
   for (int i = 0; i < 11; ++i) {
-    written += kIsText[i] ? purnakka::RecordTextItem(texts[i]) : purnakka::FormatNumber(numbers[i]) + " ";
+    written +=
+        kIsText[i] ? purnakka::RecordTextItem(texts[i]) : purnakka::FormatNumber(numbers[i]) + " ";
     written += "\r\n";
   }
   purnakka::RecordItemReader again(written);

@@ -69,7 +69,8 @@ TEST(PresentFrameTest, PacesFramesOnTheRetraceGrid) {
     t.state().speedCalibration = c.calibration;
     PresentFrame(t.game);  // onto the grid
     const double start = t.backend.Now();
-    for (int i = 0; i < c.frames; ++i) PresentFrame(t.game);
+    for (int i = 0; i < c.frames; ++i)
+      PresentFrame(t.game);
     EXPECT_NEAR((t.backend.Now() - start) / c.frames, c.secondsPerFrame, 1e-9) << c.what;
   }
 }

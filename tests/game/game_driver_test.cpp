@@ -59,7 +59,7 @@ TEST(AddLevelBonusTest, CapsAtTenOrTwentyWithTheCheat) {
   struct Case {
     float health, cheatBonus, after;
   };
-  const Case cases[] = {{9, 0, 10}, {7, 0, 10}, {6, 0, 9}, {1, 0, 4},
+  const Case cases[] = {{9, 0, 10},   {7, 0, 10},   {6, 0, 9},   {1, 0, 4},
                         {19, 10, 20}, {17, 10, 20}, {12, 10, 15}};
   for (const Case& c : cases) {
     GameState s;

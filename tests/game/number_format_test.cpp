@@ -13,7 +13,9 @@ struct FormatCase {
   const char* written;  // FormatNumber followed by the one space every caller writes
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " as \"" << c.written << '"'; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.value << " as \"" << c.written << '"';
+}
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -36,11 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The exact value decides: this float is 0.0012345674913..., so its 8th digit is 4.
         FormatCase{1.2345675e-3f, " 1.234567E-03 "},
         // All nines carry into one more digit.
-        FormatCase{9.999999682655225e-23f, " 1E-22 "},
-        FormatCase{-0.0f, " 0 "}, FormatCase{100.25f, " 100.25 "},
-        FormatCase{FLT_MAX, " 3.402823E+38 "}, FormatCase{-FLT_MAX, "-3.402823E+38 "},
-        FormatCase{1e-45f, " 1.401298E-45 "}, FormatCase{-12.9f, "-12.9 "},
-        FormatCase{INFINITY, " 3.402823E+38 "}, FormatCase{NAN, " 0 "}));
+        FormatCase{9.999999682655225e-23f, " 1E-22 "}, FormatCase{-0.0f, " 0 "},
+        FormatCase{100.25f, " 100.25 "}, FormatCase{FLT_MAX, " 3.402823E+38 "},
+        FormatCase{-FLT_MAX, "-3.402823E+38 "}, FormatCase{1e-45f, " 1.401298E-45 "},
+        FormatCase{-12.9f, "-12.9 "}, FormatCase{INFINITY, " 3.402823E+38 "},
+        FormatCase{NAN, " 0 "}));
 
 }  // namespace
 }  // namespace purnakka

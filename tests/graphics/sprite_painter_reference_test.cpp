@@ -36,7 +36,7 @@ TEST(SpritePainterReferenceTest, PaintsTheSamePixelsAsOneBoxPerCell) {
   reference.state().graphicsAtlas = BuiltInAtlas();
   const SpriteWindow windows[] = {kCentred10x10, kCentred6x6,   kStanding10x5, kStandingLow10x10,
                                   kCentred6x10,  kCentred28x10, kCentred54x10, kCentred57x8};
-  const int offsets[] = {kVillainSprite, kShellSprite, kRockSprite, kPlantSprite + 100,
+  const int offsets[] = {kVillainSprite, kShellSprite,     kRockSprite,     kPlantSprite + 100,
                          kDigitSprite,   kLevelWordSprite, kBossNameSprite, kTitleTopSprite};
   ColourMap boss;
   boss.Replace(5, 7).Replace(13, 15);
@@ -46,8 +46,10 @@ TEST(SpritePainterReferenceTest, PaintsTheSamePixelsAsOneBoxPerCell) {
     const int k = i % 8;
     const bool tiny = i % 5 == 0;
     const float ox = position(random), oy = position(random) * 0.6f;
-    const float px = tiny ? small(random) : scale(random), py = tiny ? small(random) : scale(random);
-    const float ex = i % 3 == 0 ? px : scale(random) * 0.5f, ey = i % 3 == 0 ? py : scale(random) * 0.5f;
+    const float px = tiny ? small(random) : scale(random),
+                py = tiny ? small(random) : scale(random);
+    const float ex = i % 3 == 0 ? px : scale(random) * 0.5f,
+                ey = i % 3 == 0 ? py : scale(random) * 0.5f;
     const ColourMap* colours = i % 7 == 0 ? &boss : nullptr;
     painted.screen().Clear();
     reference.screen().Clear();

@@ -55,7 +55,8 @@ TEST(InputScriptTest, RefusesBadLinesNamingThem) {
       {"purnakka-input 1\n1 clock soon\n", "line 2: the clock"},
       {"purnakka-input 1\nseed -1\n", "line 2: the seed"},
       {"purnakka-input 1\n1 key code:0\n", "line 2"},
-      {"purnakka-input 1\n1 line \xE2\x82\xAC\n", "line 2"},  // the euro sign is not in the code page
+      {"purnakka-input 1\n1 line \xE2\x82\xAC\n",
+       "line 2"},  // the euro sign is not in the code page
       {"", "version line"},
   };
   for (const Case& c : cases) {

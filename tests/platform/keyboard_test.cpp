@@ -15,10 +15,12 @@ using testing::TestGame;
 
 TEST(KeyBufferTest, KeepsOrderAndDropsKeysBeyondItsSize) {
   KeyBuffer keys;
-  for (int i = 0; i < 20; ++i) keys.Push(std::string(1, static_cast<char>('a' + i)));
+  for (int i = 0; i < 20; ++i)
+    keys.Push(std::string(1, static_cast<char>('a' + i)));
   EXPECT_EQ(keys.size(), KeyBuffer::kCapacity);
   std::string read;
-  for (std::string k; !(k = keys.Pop()).empty();) read += k;
+  for (std::string k; !(k = keys.Pop()).empty();)
+    read += k;
   EXPECT_EQ(read, "abcdefghijklmno");
   EXPECT_EQ(keys.Pop(), "");
 }
@@ -55,9 +57,9 @@ TEST(LineInputItemTest, TakesOneItemOrAsksAgain) {
       {"\"Pepe\",", std::nullopt},
       {"N\x84pp\x94", "N\x84pp\x94"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseLineInputItem(c.line), c.item) << c.line;
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseLineInputItem(c.line), c.item) << c.line;
 }
-
 
 TEST(LineInputTest, EchoesEditsAndEndsWithEnter) {
   TestGame t;
@@ -75,7 +77,8 @@ TEST(LineInputTest, EchoesEditsAndEndsWithEnter) {
   for (int column : {0, 2, 3}) {
     int red = 0;
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) red += t.Pixel(column * 8 + x, y) == 12;
+      for (int x = 0; x < 8; ++x)
+        red += t.Pixel(column * 8 + x, y) == 12;
     EXPECT_GT(red, 0) << column;
   }
 }
@@ -93,7 +96,7 @@ TEST(LineInputTest, SaysRedoFromStartAndAsksAgainOnTheNextRow) {
 }
 
 TEST(LineInputTest, EndsWhenNoKeyCanComeAnyMore) {
-  TestGame t;  // headless, no script: nothing will ever be typed
+  TestGame t;               // headless, no script: nothing will ever be typed
   t.platform.PushKey("z");  // typed before the prompt: not part of the line
   EXPECT_EQ(t.platform.LineInput(), "");
 }

@@ -19,7 +19,8 @@ std::uint32_t Colour(int index) {
 Page TestPage() {
   Page page;
   for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x) page[y * kScreenWidth + x] = (x * 3 + y * 5) % 16;
+    for (int x = 0; x < kScreenWidth; ++x)
+      page[y * kScreenWidth + x] = (x * 3 + y * 5) % 16;
   return page;
 }
 
@@ -45,7 +46,8 @@ TEST(PageScalerTest, WholeMultiplesRepeatPixelsExactly) {
     const auto out = Scaled(page, c.width, c.height, c.aspect);
     for (int y = 0; y < c.height; ++y) {
       for (int x = 0; x < c.width; ++x) {
-        ASSERT_EQ(out[y * c.width + x], Colour(page[(y / c.factorY) * kScreenWidth + x / c.factorX]))
+        ASSERT_EQ(out[y * c.width + x],
+                  Colour(page[(y / c.factorY) * kScreenWidth + x / c.factorX]))
             << c.width << "x" << c.height << " at " << x << "," << y;
       }
     }
@@ -57,7 +59,8 @@ TEST(PageScalerTest, OtherSizesBlendOnlyAlongTheAxisThatNeedsIt) {
   const Page page = TestPage();
   const auto out = Scaled(page, 960, 720, true);
   std::set<std::uint32_t> palette;
-  for (int i = 0; i < 16; ++i) palette.insert(Colour(i));
+  for (int i = 0; i < 16; ++i)
+    palette.insert(Colour(i));
   int blendedRows = 0;
   for (int y = 0; y < 720; ++y) {
     bool pure = true;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-int PixelAt(const PcDisplay& d, int x, int y) { return d.page(d.drawPage())[y * kScreenWidth + x]; }
+int PixelAt(const PcDisplay& d, int x, int y) {
+  return d.page(d.drawPage())[y * kScreenWidth + x];
+}
 
 // The bounding box and count of the pixels of colour c; an empty result is all -1.
 struct Extent {
@@ -157,7 +159,8 @@ TEST(PcDisplayTextTest, GlyphsComeFromTheVgaFont) {
   // A few shapes any VGA font has: a blank space, a full block, the two Finnish letters.
   const std::array<std::uint8_t, 8> blank{};
   EXPECT_EQ(VgaGlyph(' '), blank);
-  for (std::uint8_t row : VgaGlyph(0xDB)) EXPECT_EQ(row, 0xFF);
+  for (std::uint8_t row : VgaGlyph(0xDB))
+    EXPECT_EQ(row, 0xFF);
   EXPECT_NE(VgaGlyph(0x84), VgaGlyph('a'));
   EXPECT_NE(VgaGlyph(0x94), VgaGlyph('o'));
   EXPECT_NE(VgaGlyph('A'), blank);

@@ -31,14 +31,16 @@ TEST(ReplaceFileAtomicallyTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 1;; ++i) ReplaceFileAtomically(path, contents[i & 1]);
+      for (int i = 1;; ++i)
+        ReplaceFileAtomically(path, contents[i & 1]);
     }
     ::usleep(200 + random() % 3000);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     const std::string now = ReadFileText(path);
-    ASSERT_TRUE(now == contents[0] || now == contents[1]) << "round " << round << ": " << now.size();
+    ASSERT_TRUE(now == contents[0] || now == contents[1])
+        << "round " << round << ": " << now.size();
     // A kill between the creation and the rename leaves the new file's beginnings beside it.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
       if (entry.path().filename() != "Data.dat") {

@@ -50,7 +50,8 @@ struct TestGame {
   // Pixels of the drawing page that are not 0.
   int PaintedPixels() {
     int n = 0;
-    for (auto p : screen().page(screen().drawPage())) n += p != 0;
+    for (auto p : screen().page(screen().drawPage()))
+      n += p != 0;
     return n;
   }
 

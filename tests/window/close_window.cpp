@@ -22,7 +22,8 @@ Window FindByName(Display* display, Window parent, const char* name) {
   unsigned count = 0;
   if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
   Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) found = FindByName(display, children[i], name);
+  for (unsigned i = 0; i < count && !found; ++i)
+    found = FindByName(display, children[i], name);
   if (children) XFree(children);
   return found;
 }
