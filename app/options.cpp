@@ -56,7 +56,8 @@ Without a window:
   --headless           run without a window on a virtual clock, as fast as possible
   --frames N           end a headless run after N presented frames (default 100000)
   --clock SECONDS      time of day at which the headless clock starts (default 43200)
-  --screenshot N:FILE  save the page shown after presented frame N as a PNG (repeatable)
+  --screenshot N:FILE  save the page shown after presented frame N as a PNG (repeatable;
+                       a prompt typed then is caught when Enter ends the line)
   --timedemo FILE      play an input script headless as fast as possible and print the speed
   --atlas-sheet FILE   draw every picture of the game enlarged into a PNG and exit
 

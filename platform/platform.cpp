@@ -174,6 +174,9 @@ std::string Platform::LineInput() {
     typing_ = false;
     display_.EndLine();
     ShowCurrentPage();
+    // A screenshot due now catches the prompt as it stands when the line is done: the next
+    // screen draws over the page on view before its first flip.
+    TakeScreenshotIfDue();
     if (recorder_) recorder_->WriteLine(framesPresented_, typed);
     if (auto item = ParseLineInputItem(typed)) return *item;
     display_.Print("Redo from start");

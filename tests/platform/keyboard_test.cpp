@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/input_script.h"
 #include "platform/key_buffer.h"
 #include "platform/line_input.h"
+#include "platform/png_writer.h"
+#include "support/program_run.h"
 #include "support/test_game.h"
 
 namespace purnakka {
@@ -99,6 +102,28 @@ TEST(LineInputTest, EndsWhenNoKeyCanComeAnyMore) {
   TestGame t;               // headless, no script: nothing will ever be typed
   t.platform.PushKey("z");  // typed before the prompt: not part of the line
   EXPECT_EQ(t.platform.LineInput(), "");
+}
+
+// A prompt draws on the page on view, and the next screen draws over it before its first flip;
+// a screenshot due meanwhile is taken when Enter ends the line.
+TEST(LineInputTest, AScreenshotDueCatchesThePromptWhenTheLineIsDone) {
+  testing::ScratchDirectory dir;
+  PlatformSettings settings;
+  settings.screenshots[0] = (dir / "prompt.png").string();
+  TestGame t(settings);
+  ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n0 line halkoa\n");
+  ASSERT_TRUE(parsed.script);
+  ScriptInput script(std::move(*parsed.script));
+  t.platform.AttachInput(&script);
+  t.screen().Print("Kirjoita salasana");
+  t.screen().EndLine();
+  EXPECT_EQ(t.platform.LineInput(), "halkoa");
+  ASSERT_TRUE(std::filesystem::exists(dir / "prompt.png"));
+  ASSERT_TRUE(WritePagePng((dir / "expected.png").string(), t.screen().shown()));
+  EXPECT_EQ(testing::ReadFileText(dir / "prompt.png"), testing::ReadFileText(dir / "expected.png"));
+  t.screen().Clear();  // the next screen: the screenshot is not taken again
+  t.platform.Finish();
+  EXPECT_EQ(testing::ReadFileText(dir / "prompt.png"), testing::ReadFileText(dir / "expected.png"));
 }
 
 }  // namespace
