@@ -95,8 +95,11 @@ int main(int argc, char** argv) {
       ++missing;
     }
   }
-  // The game's texts use none of the few shapes this font may lack; they stay blank.
-  if (missing > 0)
-    std::fprintf(stderr, "font: %d code-page-437 shapes missing, left blank\n", missing);
+  // The game's texts use none of the few shapes this font may lack (such as the peseta sign);
+  // they stay blank. A font without most of the code page is the wrong font.
+  if (missing > 16) {
+    std::fprintf(stderr, "%s: %d code-page-437 shapes missing\n", argv[1], missing);
+    return 1;
+  }
   return out ? 0 : 1;
 }
