@@ -66,12 +66,19 @@ void Platform::FlipPages(int drawPage, int shownPage) {
   TakeScreenshotIfDue();
   display_.SelectPage(drawPage, shownPage);
   ++framesPresented_;
+  // Like the display's start address, the new page comes into view at the next retrace.
+  flipPending_ = true;
+}
+
+void Platform::ShowFlippedPage() {
+  flipPending_ = false;
+  const double inView = MachineTime();
   ShowCurrentPage();
   if (frameHashes_.is_open()) {
-    // Frame, hash of the page now on view, and the machine's time of the flip in seconds.
+    // Frame, hash of the page now on view, and the machine's time when it came into view.
     char line[64];
     std::snprintf(line, sizeof line, "%ld %016llx %.6f\n", framesPresented_,
-                  static_cast<unsigned long long>(HashPage(display_.shown())), MachineTime());
+                  static_cast<unsigned long long>(HashPage(display_.shown())), inView);
     frameHashes_ << line << std::flush;
   }
 }
@@ -222,6 +229,7 @@ void Platform::WaitForRetrace() {
   const double phase = std::fmod(now, period);
   const double wake = phase < kRetraceSeconds / speed_ ? now : now - phase + period;
   backend_.SleepUntil(wake);
+  if (flipPending_) ShowFlippedPage();
   PumpInput(false);
   if (settings_.frameLimit > 0 && framesPresented_ >= settings_.frameLimit) EndProgram(0);
 }

@@ -55,7 +55,7 @@ class Platform {
   // 320x200, 16 colours, both pages blank.
   void SetDisplayMode();
   void SelectPage(int drawPage, int shownPage);
-  // The page select of a presented frame: the new page comes into view and is counted.
+  // The page select of a presented frame: counted now, in view from the next retrace.
   void FlipPages(int drawPage, int shownPage);
   long framesPresented() const { return framesPresented_; }
 
@@ -105,6 +105,7 @@ class Platform {
   void PumpInput(bool waiting);
   void Deliver(std::vector<InputEvent>& events, bool fromRecordableSource);
   void ShowCurrentPage();
+  void ShowFlippedPage();
   void TakeScreenshotIfDue();
   double MachineTime();
   float TimeOfDay(double machineTime) const;
@@ -123,6 +124,7 @@ class Platform {
   long framesPresented_ = 0;
   bool typing_ = false;
   bool inFatalError_ = false;
+  bool flipPending_ = false;  // a flipped page waits for the retrace to come into view
   std::unique_ptr<ScriptRecorder> recorder_;
   std::ofstream trace_;
   std::ofstream frameHashes_;
