@@ -74,11 +74,7 @@ class IntroScoreLine : public ::testing::TestWithParam<ScoreCase> {};
 TEST_P(IntroScoreLine, IsWrittenInTheColourInForce) {
   const ScoreCase& c = GetParam();
   SceneGame g;
-  g.state().episode = c.episode;
-  g.state().level = c.level;
-  g.state().score = c.score;
-  g.screen().SetColour(7);
-  g.Keys({"a", " "});
+  g.TwoIntroFramesAt(c.episode, c.level, c.score);
   c.routine(g.game);
   ASSERT_EQ(g.platform.framesPresented(), 1);
   const Page* frames[] = {&g.screen().shown(), &g.drawn()};

@@ -60,11 +60,7 @@ class LevelIntroPassword : public ::testing::TestWithParam<PasswordCase> {};
 TEST_P(LevelIntroPassword, IsShownInLightRedAtTheFirstLevelOfALaterEpisode) {
   const PasswordCase& c = GetParam();
   SceneGame g;
-  g.state().episode = c.episode;
-  g.state().level = c.level;
-  g.state().score = c.score;
-  g.screen().SetColour(7);
-  g.Keys({"a", " "});
+  g.TwoIntroFramesAt(c.episode, c.level, c.score);
   ShowLevelIntro(g.game);
   // Frame 1 as shown, frame 2 as left drawn.
   for (const Page* frame : {&g.screen().shown(), &g.drawn()}) {

@@ -50,6 +50,16 @@ struct SceneGame {
     for (const char* key : keys)
       platform.PushKey(key);
   }
+
+  // An intro at this place of the game, with colour 7 in force: frame 1 is presented (its key
+  // is dropped), and the space of frame 2 ends the screen, leaving frame 2 drawn.
+  void TwoIntroFramesAt(float episode, float level, float score) {
+    state().episode = episode;
+    state().level = level;
+    state().score = score;
+    screen().SetColour(7);
+    Keys({"a", " "});
+  }
   // Fills one picture of the atlas with one colour.
   void PaintPicture(int offset, int cells, int colour) {
     for (int i = 0; i < cells; ++i)
