@@ -8,15 +8,10 @@
 #include <chrono>
 #include <cstring>
 
-#include "arena/arena_scene.h"
-#include "arena/boss_fight.h"
 #include "arena/level_setup.h"
-#include "arena/villains.h"
-#include "combat/keyboard_control.h"
-#include "combat/pickups.h"
 #include "combat/shells_and_blood.h"
-#include "combat/status_display.h"
 #include "game/game.h"
+#include "game/game_driver.h"
 #include "graphics/graphics_atlas.h"
 #include "platform/headless/headless_backend.h"
 
@@ -74,26 +69,6 @@ GameState BusyBossFight(Game& game) {
   return s;
 }
 
-void LevelFrame(Game& game) {
-  DrawArena(game);
-  for (int slot = 0; slot <= 2; ++slot)
-    UpdateVillain(game, slot);
-  UpdatePickup(game);
-  HandleKeys(game);
-  DrawStatus(game);
-}
-
-void BossFrame(Game& game) {
-  DrawBossSky(game);
-  UpdateBoss(game);
-  DrawBossGround(game);
-  for (int slot = 0; slot <= 2; ++slot)
-    UpdateBossProjectile(game, slot);
-  UpdatePickup(game);
-  HandleKeys(game);
-  DrawStatus(game);
-}
-
 // Runs the frame from the same start each time, then fills as many pixels in plain rows.
 template <GameState (*Setup)(Game&), void (*Frame)(Game&)>
 void FrameAgainstFillRate(benchmark::State& state) {
@@ -132,8 +107,8 @@ void FrameAgainstFillRate(benchmark::State& state) {
   state.counters["ratio"] = fillSeconds > 0 ? frameSeconds / fillSeconds : 0;
 }
 
-BENCHMARK_TEMPLATE(FrameAgainstFillRate, BusyLevel, LevelFrame)->Name("BusyLevelFrame");
-BENCHMARK_TEMPLATE(FrameAgainstFillRate, BusyBossFight, BossFrame)->Name("BusyBossFrame");
+BENCHMARK_TEMPLATE(FrameAgainstFillRate, BusyLevel, DrawLevelFrame)->Name("BusyLevelFrame");
+BENCHMARK_TEMPLATE(FrameAgainstFillRate, BusyBossFight, DrawBossFrame)->Name("BusyBossFrame");
 
 }  // namespace
 }  // namespace purnakka

@@ -45,10 +45,6 @@ void Predict(float x, float y, float dx, float dy, float ground, int frames, flo
 
 }  // namespace
 
-bool Autopilot::Zone::Holds(float px, float py) const {
-  return std::fabs(px - x) < halfWidth && py > y - above && py < y + below;
-}
-
 Autopilot::Zone Autopilot::ZoneOf(const Target& t, int w, int frames) const {
   const GameState& s = state_;
   const auto k = static_cast<float>(w);
@@ -58,20 +54,19 @@ Autopilot::Zone Autopilot::ZoneOf(const Target& t, int w, int frames) const {
       const float size = s.enemySize[t.slot];
       Predict(s.enemyX[t.slot], s.enemyY[t.slot], s.enemyDx[t.slot], s.enemyDy[t.slot], 150, frames,
               z.x, z.y);
-      z = {z.x, z.y, (2 * k + 3) * size, (2 * k + 5) * size, (2 * k + 3) * size};
+      z.area = VillainHitArea(k, size);
       break;
     }
     case Kind::kBoss: {
       const float size = s.bossSize;
       Predict(s.bossX, s.bossY, s.bossDx, s.bossDy, 200, frames, z.x, z.y);
-      z = {z.x, z.y, (2 * k + 3) * size, (2 * k + 13) * size, (2 * k + 3) * size};
+      z.area = BossHitArea(k, size);
       break;
     }
-    case Kind::kFireball: {
-      const float reach = (2 * k + 8) * s.projectileSize[t.slot];
-      z = {s.projectileX[t.slot], s.projectileY[t.slot], reach, reach, reach};
+    case Kind::kFireball:
+      z = {s.projectileX[t.slot], s.projectileY[t.slot],
+           ProjectileHitArea(k, s.projectileSize[t.slot])};
       break;
-    }
     case Kind::kNone:
       break;
   }
@@ -155,7 +150,7 @@ std::string Autopilot::PlayKey() const {
     const float y1 = Clamp(s.aimY + kStep * turn.dy, 0, 199);
     const float x2 = Clamp(x1 + kStep * turn.dx, 0, 319);
     const float y2 = Clamp(y1 + kStep * turn.dy, 0, 199);
-    const float centreY = after.y + (after.below - after.above) / 2;
+    const float centreY = after.y + (after.area.below - after.area.above) / 2;
     float distance = std::hypot(x2 - after.x, y2 - centreY);
     if (after.Holds(x2, y2)) distance -= 1000;  // a step that can be followed by a hit
     if (distance < bestDistance - 0.01f) {

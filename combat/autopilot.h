@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/shot_resolution.h"
 #include "platform/input_source.h"
 
 namespace purnakka {
@@ -36,8 +37,8 @@ class Autopilot final : public InputSource {
  private:
   struct Zone {
     float x, y;  // the centre the hit test measures from
-    float halfWidth, above, below;
-    bool Holds(float px, float py) const;
+    HitArea area;
+    bool Holds(float px, float py) const { return area.Holds(x, y, px, py); }
   };
   Zone ZoneOf(const Target& t, int weapon, int frames) const;
   int WeaponFor(const Target& t) const;

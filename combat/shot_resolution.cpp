@@ -24,29 +24,17 @@ void AddScore(GameState& s, float worth) {
   s.score += static_cast<float>(RoundHalfEven(worth));
 }
 
-// All areas are strict: a point exactly on an edge misses, and a size of 0 leaves no room.
-bool Inside(float x, float y, float left, float right, float top, float bottom) {
-  return left < x && x < right && top < y && y < bottom;
-}
-
 bool HitsVillain(const GameState& s, int i, float w) {
-  const float x = s.enemyX[i], y = s.enemyY[i], size = s.enemySize[i];
-  const float halfWidth = (2 * w + 3) * size;
-  return Inside(s.aimX, s.aimY, x - halfWidth, x + halfWidth, y - (2 * w + 5) * size,
-                y + (2 * w + 3) * size);
+  return VillainHitArea(w, s.enemySize[i]).Holds(s.enemyX[i], s.enemyY[i], s.aimX, s.aimY);
 }
 
 bool HitsProjectile(const GameState& s, int i, float w) {
-  const float x = s.projectileX[i], y = s.projectileY[i];
-  const float half = (2 * w + 8) * s.projectileSize[i];
-  return Inside(s.aimX, s.aimY, x - half, x + half, y - half, y + half);
+  return ProjectileHitArea(w, s.projectileSize[i])
+      .Holds(s.projectileX[i], s.projectileY[i], s.aimX, s.aimY);
 }
 
-// The boss's area reaches far higher: its head is drawn above its body.
 bool HitsBoss(const GameState& s, float w) {
-  const float halfWidth = (2 * w + 3) * s.bossSize;
-  return Inside(s.aimX, s.aimY, s.bossX - halfWidth, s.bossX + halfWidth,
-                s.bossY - (2 * w + 13) * s.bossSize, s.bossY + (2 * w + 3) * s.bossSize);
+  return BossHitArea(w, s.bossSize).Holds(s.bossX, s.bossY, s.aimX, s.aimY);
 }
 
 // The hit itself does not kill: the villain's own update sees the health and counts the kill.
@@ -80,6 +68,19 @@ void HitBoss(Game& game, float w) {
 }
 
 }  // namespace
+
+HitArea VillainHitArea(float w, float size) {
+  return {(2 * w + 3) * size, (2 * w + 5) * size, (2 * w + 3) * size};
+}
+
+HitArea BossHitArea(float w, float size) {
+  return {(2 * w + 3) * size, (2 * w + 13) * size, (2 * w + 3) * size};
+}
+
+HitArea ProjectileHitArea(float w, float size) {
+  const float half = (2 * w + 8) * size;
+  return {half, half, half};
+}
 
 void ResolveShot(Game& game) {
   GameState& s = game.state;

@@ -45,7 +45,9 @@ void TraceStage(Game& game, const char* stage) {
   game.platform.Trace(line);
 }
 
-void RunLevelFrame(Game& game) {
+}  // namespace
+
+void DrawLevelFrame(Game& game) {
   GameState& s = game.state;
   DrawArena(game);
   for (s.slot = 0; s.slot <= s.episode; s.slot += 1)
@@ -53,10 +55,9 @@ void RunLevelFrame(Game& game) {
   UpdatePickup(game);
   HandleKeys(game);
   DrawStatus(game);
-  PresentFrame(game);
 }
 
-void RunBossFrame(Game& game) {
+void DrawBossFrame(Game& game) {
   GameState& s = game.state;
   DrawBossSky(game);
   UpdateBoss(game);
@@ -67,10 +68,7 @@ void RunBossFrame(Game& game) {
   UpdatePickup(game);
   HandleKeys(game);
   DrawStatus(game);
-  PresentFrame(game);
 }
-
-}  // namespace
 
 void RunProgram(Game& game) {
   GameState& s = game.state;
@@ -143,7 +141,8 @@ void PlayGame(Game& game) {
       SetUpLevel(game);
       ShowLevelIntro(game);
       while (s.enemiesLeft > 0) {
-        RunLevelFrame(game);
+        DrawLevelFrame(game);
+        PresentFrame(game);
         if (s.gunY > kEndMark) break;
       }
       TraceStage(game, "level");
@@ -156,7 +155,8 @@ void PlayGame(Game& game) {
     s.bossEnergy = 10 * s.difficulty + 10;
     s.enemiesLeft = 0;
     do {
-      RunBossFrame(game);
+      DrawBossFrame(game);
+      PresentFrame(game);
       if (s.gunY > kEndMark) break;
     } while (s.bossHeadY < kEndMark);
     TraceStage(game, "boss");

@@ -10,6 +10,9 @@ struct GameState;
 [[noreturn]] void RunProgram(Game& game);
 // One game from the first level of startEpisode to the player's death or the third boss.
 void PlayGame(Game& game);
+// One frame of a level or a boss fight up to the page flip, in drawing order.
+void DrawLevelFrame(Game& game);
+void DrawBossFrame(Game& game);
 // End-of-game bookkeeping: play time, accuracy, a new record, Data.dat.
 void FinishGame(Game& game);
 // The game-start part of the main cycle: possessions cleared, the clock noted, the password

@@ -103,7 +103,7 @@ class Platform {
 
  private:
   void PumpInput(bool waiting);
-  void Deliver(std::vector<InputEvent>& events, bool fromRecordableSource);
+  void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot);
   void ShowCurrentPage();
   void ShowFlippedPage();
   void TakeScreenshotIfDue();

@@ -28,8 +28,8 @@ int ReplaceFileAtomically(const std::string& path, std::string_view content) {
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return errno;
-  auto fail = [&](int error) {
-    ::close(fd);
+  auto fail = [&](int error, bool closed = false) {
+    if (!closed) ::close(fd);
     ::unlink(temporary.c_str());
     return error;
   };
@@ -44,16 +44,8 @@ int ReplaceFileAtomically(const std::string& path, std::string_view content) {
     written += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    return error;
-  }
+  if (::close(fd) != 0) return fail(errno, true);
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno, true);
   // The rename itself reaches the disk with the directory.
   const std::string directory = std::filesystem::path(path).parent_path().string();
   const int dir =
