@@ -4,12 +4,17 @@
 #include <cmath>
 
 #include "game/game_state.h"
+#include "game/weapon_numbers.h"
 
 namespace purnakka {
 namespace {
 
 constexpr float kStep = 8;  // the crosshair's glide per frame
-constexpr int kUzi = 0, kRevolver = 1, kShotgun = 2, kGrenade = 3;
+// The autopilot counts weapons in whole numbers, as it indexes its keys with them.
+constexpr int kUzi = static_cast<int>(weapon::kUzi);
+constexpr int kRevolver = static_cast<int>(weapon::kRevolver);
+constexpr int kShotgun = static_cast<int>(weapon::kShotgun);
+constexpr int kGrenade = static_cast<int>(weapon::kGrenade);
 
 const std::string kLeft("\0K", 2), kRight("\0M", 2), kUp("\0H", 2), kDown("\0P", 2);
 

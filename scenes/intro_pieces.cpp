@@ -4,11 +4,12 @@
 
 #include "game/game.h"
 #include "game/number_format.h"
+#include "platform/palette.h"
 
 namespace purnakka {
 
 void DrawIntroGround(Game& game) {
-  game.platform.display().Box(0, 100, 319, 199, 3);
+  game.platform.display().Box(0, 100, 319, 199, colour::kCyan);
 }
 
 void DrawScoreLine(Game& game) {
