@@ -115,14 +115,14 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       o.clock = *clock;
     } else if (arg == "--frames") {
       if (!value(v)) return fail("--frames needs a number");
-      auto frames = ParseWhole<long>(v, 1, 1L << 40);
+      auto frames = ParseWhole<std::int64_t>(v, 1, std::int64_t{1} << 40);
       if (!frames) return fail("--frames takes a whole number of at least 1, not \"" + v + "\"");
       o.frames = *frames;
     } else if (arg == "--screenshot") {
       if (!value(v)) return fail("--screenshot needs FRAME:FILE");
       const std::size_t colon = v.find(':');
       auto frame = colon == std::string::npos ? std::nullopt
-                                              : ParseWhole<long>(v.substr(0, colon), 0, 1L << 40);
+                                              : ParseWhole<std::int64_t>(v.substr(0, colon), 0, std::int64_t{1} << 40);
       if (!frame || colon + 1 >= v.size())
         return fail("--screenshot takes FRAME:FILE, not \"" + v + "\"");
       o.screenshots[*frame] = v.substr(colon + 1);

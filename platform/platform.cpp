@@ -1,9 +1,9 @@
 #include "platform/platform.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/float_math.h"
 #include "platform/line_input.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
@@ -77,7 +77,8 @@ void Platform::ShowFlippedPage() {
   if (frameHashes_.is_open()) {
     // Frame, hash of the page now on view, and the machine's time when it came into view.
     char line[64];
-    std::snprintf(line, sizeof line, "%ld %016llx %.6f\n", framesPresented_,
+    std::snprintf(line, sizeof line, "%lld %016llx %.6f\n",
+                  static_cast<long long>(framesPresented_),
                   static_cast<unsigned long long>(HashPage(display_.shown())), inView);
     frameHashes_ << line << std::flush;
   }
@@ -243,7 +244,7 @@ void Platform::SeedRandomFromClock() {
   } else if (source_ && source_->HasSeed()) {
     seed = source_->Seed();
   } else {
-    seed = std::bit_cast<std::uint32_t>(PacingClock());
+    seed = FloatBits(PacingClock());
   }
   generator_.Seed(seed);
   if (recorder_) recorder_->WriteSeed(seed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ TEST(ParseOptionsTest, RefusesBadCommandLinesWithOneLine) {
       {"--autoplay", "--input", "x.txt"},
       {"--timedemo", "a.txt", "--input", "b.txt"},
       {"--data", ""},
+      {"--headless", "--frames", "1099511627777"},
+      {"--screenshot", "1099511627777:a.png"},
   };
   for (const auto& args : refused) {
     OptionsResult r = ParseOptions(args);
@@ -54,6 +57,14 @@ TEST(ParseOptionsTest, TakesEveryOption) {
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.autoplayGames, 2);
   EXPECT_EQ(o.recordFile, "r.txt");
+}
+
+TEST(ParseOptionsTest, TakesAFrameOfTwoToTheFortieth) {
+  OptionsResult r = ParseOptions(
+      {"--headless", "--frames", "1099511627776", "--screenshot", "1099511627776:a.png"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->frames, std::int64_t{1} << 40);
+  EXPECT_EQ(r.options->screenshots.count(std::int64_t{1} << 40), 1u);
 }
 
 TEST(ParseOptionsTest, TimedemoPlaysItsScriptHeadless) {
