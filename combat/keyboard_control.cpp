@@ -7,20 +7,11 @@
 #include "combat/shot_resolution.h"
 #include "combat/weapon_effects.h"
 #include "game/game.h"
+#include "platform/key_table.h"
 #include "platform/text_case.h"
 
 namespace purnakka {
 namespace {
-
-using namespace std::string_view_literals;
-
-constexpr std::string_view kEscape = "\x1b"sv;
-constexpr std::string_view kLeftArrow = "\0K"sv;
-constexpr std::string_view kRightArrow = "\0M"sv;
-constexpr std::string_view kUpArrow = "\0H"sv;
-constexpr std::string_view kDownArrow = "\0P"sv;
-// Shift+4 on the Finnish layout: the currency sign of code page 850.
-constexpr std::string_view kShiftFour = "\xCF"sv;
 
 constexpr float kGrenade = 3;
 
@@ -62,7 +53,7 @@ void ThrowGrenade(GameState& s) {
 void ActOnKey(Game& game) {
   GameState& s = game.state;
   const std::string_view key = s.keyText;
-  if (key == kEscape) {
+  if (key == kKeyEscape) {
     // Self-destruction: also when already dead, and also from a negative health.
     s.health = 0;
   } else if (key == "P" || key == "p") {
@@ -73,21 +64,21 @@ void ActOnKey(Game& game) {
     if (s.hasUzi == 1 && s.health > 0) s.weapon = 0;
   } else if (key == "3" || key == "#") {
     if (s.hasShotgun == 1 && s.health > 0) s.weapon = 2;
-  } else if (key == "4" || key == kShiftFour) {
+  } else if (key == "4" || key == kKeyShiftFour) {
     if (s.grenades > 0 && s.health > 0) s.weapon = kGrenade;
-  } else if (key == kLeftArrow) {
+  } else if (key == kKeyLeft) {
     s.aimDx = -1;
     s.aimDy = 0;
-  } else if (key == kRightArrow) {
+  } else if (key == kKeyRight) {
     s.aimDx = 1;
     s.aimDy = 0;
-  } else if (key == kUpArrow) {
+  } else if (key == kKeyUp) {
     s.aimDy = -1;
     s.aimDx = 0;
-  } else if (key == kDownArrow) {
+  } else if (key == kKeyDown) {
     s.aimDy = 1;
     s.aimDx = 0;
-  } else if (key == " ") {
+  } else if (key == kKeySpace) {
     if (s.firingWeapon < kGrenade) {
       FireGun(s, game.platform);
     } else {

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/key_table.h"
 
 namespace purnakka {
 namespace {
@@ -61,11 +62,11 @@ void ShowTitleScreen(Game& game) {
   for (;;) {
     DrawTitlePage(game);
     const std::string key = game.platform.ReadKey();
-    if (key == " ") return;
+    if (key == kKeySpace) return;
     if (const int difficulty = DifficultyKey(key); difficulty >= 0) {
       s.difficulty = static_cast<float>(difficulty);
       s.titleTimer = kKeyPageFrame;
-    } else if (key == "\r") {
+    } else if (key == kKeyEnter) {
       AskPassword(game);
       return;
     } else if (key == "\x1b") {

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/number_format.h"
 #include "platform/float_math.h"
+#include "platform/key_table.h"
 
 namespace purnakka {
 
@@ -30,7 +31,7 @@ void DrawSpinningDigit(Game& game, int offset, float angle, const ColourMap* col
 }
 
 bool IntroSkipped(Game& game) {
-  return game.platform.ReadKey() == " ";
+  return game.platform.ReadKey() == kKeySpace;
 }
 
 }  // namespace purnakka

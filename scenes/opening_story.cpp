@@ -5,13 +5,12 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/key_table.h"
 #include "platform/rounding.h"
 #include "scenes/outdoor_scene.h"
 
 namespace purnakka {
 namespace {
-
-constexpr const char* kEscape = "\x1b";
 
 // The maker's banner, 19 characters a line.
 constexpr const char* kBannerTop = " Pohjakummun pelit ";
@@ -39,7 +38,7 @@ void ShowBanner(Game& game) {
     screen.SetColour(15);
     screen.Locate(14, 12);
     screen.Print(kBannerBottom);
-    if (game.platform.ReadKey() == kEscape) return;  // the frame just drawn is not shown
+    if (game.platform.ReadKey() == kKeyEscape) return;  // the frame just drawn is not shown
     PresentFrame(game);
   }
 }
@@ -112,7 +111,7 @@ void ShowStory(Game& game) {
     UpdateSceneVillains(game);
     if (sceneFrame > 300) KillNearVillains(game);
     WriteCaption(game, kCaptions, sceneFrame);
-    if (game.platform.ReadKey() == kEscape) return;  // the frame just drawn is not shown
+    if (game.platform.ReadKey() == kKeyEscape) return;  // the frame just drawn is not shown
     PresentFrame(game);
   }
 }
