@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/game_state.h"
+#include "game/weapon_numbers.h"
 #include "platform/float_math.h"
 #include "platform/key_table.h"
 
@@ -11,7 +12,11 @@ namespace purnakka {
 namespace {
 
 constexpr float kStep = 8;  // the crosshair's glide per frame
-constexpr int kUzi = 0, kRevolver = 1, kShotgun = 2, kGrenade = 3;
+// The autopilot counts weapons in whole numbers, as it indexes its keys with them.
+constexpr int kUzi = static_cast<int>(weapon::kUzi);
+constexpr int kRevolver = static_cast<int>(weapon::kRevolver);
+constexpr int kShotgun = static_cast<int>(weapon::kShotgun);
+constexpr int kGrenade = static_cast<int>(weapon::kGrenade);
 
 float Clamp(float v, float low, float high) {
   return std::min(std::max(v, low), high);

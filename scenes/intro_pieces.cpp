@@ -6,11 +6,12 @@
 #include "game/number_format.h"
 #include "platform/float_math.h"
 #include "platform/key_table.h"
+#include "platform/palette.h"
 
 namespace purnakka {
 
 void DrawIntroGround(Game& game) {
-  game.platform.display().Box(0, 100, 319, 199, 3);
+  game.platform.display().Box(0, 100, 319, 199, colour::kCyan);
 }
 
 void DrawScoreLine(Game& game) {
