@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   if (!parsed.options) return Fail(parsed.error);
   const Options& o = *parsed.options;
   if (o.help) {
-    std::fputs(UsageText(), stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
   if (!o.atlasSheetFile.empty()) {

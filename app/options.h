@@ -39,8 +39,8 @@ struct OptionsResult {
 
 OptionsResult ParseOptions(const std::vector<std::string>& arguments);
 
-// The text of --help.
-const char* UsageText();
+// The text of --help, drawn from the option table.
+std::string UsageText();
 
 inline constexpr long kHeadlessFrameBound = 100000;
 

@@ -4,14 +4,18 @@
 #include <cmath>
 
 #include "game/game_state.h"
+#include "game/weapon_numbers.h"
+#include "platform/key_table.h"
 
 namespace purnakka {
 namespace {
 
 constexpr float kStep = 8;  // the crosshair's glide per frame
-constexpr int kUzi = 0, kRevolver = 1, kShotgun = 2, kGrenade = 3;
-
-const std::string kLeft("\0K", 2), kRight("\0M", 2), kUp("\0H", 2), kDown("\0P", 2);
+// The autopilot counts weapons in whole numbers, as it indexes its keys with them.
+constexpr int kUzi = static_cast<int>(weapon::kUzi);
+constexpr int kRevolver = static_cast<int>(weapon::kRevolver);
+constexpr int kShotgun = static_cast<int>(weapon::kShotgun);
+constexpr int kGrenade = static_cast<int>(weapon::kGrenade);
 
 float Clamp(float v, float low, float high) {
   return std::min(std::max(v, low), high);
@@ -133,16 +137,20 @@ std::string Autopilot::PlayKey() const {
   const Zone next = ZoneOf(target, inHand, 1);
   const float nextX = Clamp(s.aimX + kStep * s.aimDx, 0, 319);
   const float nextY = Clamp(s.aimY + kStep * s.aimDy, 0, 199);
-  if (s.fireCooldown == 0 && inHand == wanted && next.Holds(nextX, nextY)) return " ";
+  if (s.fireCooldown == 0 && inHand == wanted && next.Holds(nextX, nextY))
+    return std::string(kKeySpace);
 
   // Otherwise turn (or keep going) so that the step after next lands as near the target as can be.
   const Zone after = ZoneOf(target, inHand, 2);
   struct Turn {
     float dx, dy;
-    const std::string* key;
+    std::string_view key;
   };
-  const Turn turns[] = {
-      {s.aimDx, s.aimDy, nullptr}, {-1, 0, &kLeft}, {1, 0, &kRight}, {0, -1, &kUp}, {0, 1, &kDown}};
+  const Turn turns[] = {{s.aimDx, s.aimDy, {}},
+                        {-1, 0, kKeyLeft},
+                        {1, 0, kKeyRight},
+                        {0, -1, kKeyUp},
+                        {0, 1, kKeyDown}};
   const Turn* best = nullptr;
   float bestDistance = 1e30f;
   for (const Turn& turn : turns) {
@@ -158,7 +166,7 @@ std::string Autopilot::PlayKey() const {
       best = &turn;
     }
   }
-  return best && best->key ? *best->key : std::string();
+  return best ? std::string(best->key) : std::string();
 }
 
 void Autopilot::Pump(long /*frame*/, bool waiting, std::vector<InputEvent>& events) {
@@ -178,7 +186,11 @@ void Autopilot::Pump(long /*frame*/, bool waiting, std::vector<InputEvent>& even
       const bool done = games_ > 0 && gamesStarted_ >= games_;
       if (!done) ++gamesStarted_;
       passwordAsked_ = !done && !password_.empty();
-      events.push_back({InputEvent::Kind::kKey, done ? "\x1b" : passwordAsked_ ? "\r" : " ", 0});
+      events.push_back({InputEvent::Kind::kKey,
+                        std::string(done             ? kKeyEscape
+                                    : passwordAsked_ ? kKeyEnter
+                                                     : kKeySpace),
+                        0});
     }
     return;
   }

@@ -1,6 +1,5 @@
 #include "platform/input_script.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,23 +11,6 @@ namespace purnakka {
 namespace {
 
 constexpr std::string_view kHeader = "purnakka-input 1";
-
-struct NamedKey {
-  std::string_view name;
-  std::string_view key;
-};
-
-constexpr std::array<NamedKey, 9> kNamedKeys = {{
-    {"space", " "},
-    {"enter", "\r"},
-    {"escape", "\x1b"},
-    {"backspace", "\b"},
-    {"tab", "\t"},
-    {"left", std::string_view("\0K", 2)},
-    {"right", std::string_view("\0M", 2)},
-    {"up", std::string_view("\0H", 2)},
-    {"down", std::string_view("\0P", 2)},
-}};
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -61,40 +43,6 @@ std::string LineError(int lineNumber, std::string_view what) {
 }
 
 }  // namespace
-
-std::string KeyName(const std::string& key) {
-  for (const NamedKey& named : kNamedKeys) {
-    if (key == named.key) return std::string(named.name);
-  }
-  if (key.size() == 1) {
-    const auto byte = static_cast<unsigned char>(key[0]);
-    if (byte > 32 && byte < 127) return key;
-    return "code:" + std::to_string(byte);
-  }
-  if (key.size() == 2 && key[0] == '\0') {
-    return "ext:" + std::to_string(static_cast<unsigned char>(key[1]));
-  }
-  return {};
-}
-
-std::optional<std::string> KeyFromName(std::string_view name) {
-  for (const NamedKey& named : kNamedKeys) {
-    if (name == named.name) return std::string(named.key);
-  }
-  if (name.starts_with("code:")) {
-    auto byte = ParseWhole(name.substr(5), 1, 255);
-    if (!byte) return std::nullopt;
-    return std::string(1, static_cast<char>(*byte));
-  }
-  if (name.starts_with("ext:")) {
-    auto scan = ParseWhole(name.substr(4), 1, 255);
-    if (!scan) return std::nullopt;
-    return std::string{'\0', static_cast<char>(*scan)};
-  }
-  auto cp437 = Utf8ToCp437(name);
-  if (cp437 && cp437->size() == 1 && static_cast<unsigned char>((*cp437)[0]) > 32) return cp437;
-  return std::nullopt;
-}
 
 ScriptParseResult ParseInputScript(std::string_view text) {
   InputScript script;

@@ -9,6 +9,7 @@
 
 #include "platform/input_event.h"
 #include "platform/input_source.h"
+#include "platform/key_table.h"
 
 namespace purnakka {
 
@@ -44,11 +45,6 @@ struct ScriptParseResult {
 };
 
 ScriptParseResult ParseInputScript(std::string_view text);
-
-// The script name of a key (the inverse of the key names above); empty for no key.
-std::string KeyName(const std::string& key);
-// The key for a script name, if it is one.
-std::optional<std::string> KeyFromName(std::string_view name);
 
 // Plays a script's events into the game.
 class ScriptInput final : public InputSource {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/key_table.h"
 #include "platform/line_input.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
@@ -100,6 +101,15 @@ void Platform::TakeScreenshotIfDue() {
 
 void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
   for (InputEvent& e : events) {
+    if (e.kind == InputEvent::Kind::kPress) {
+      if (e.text == kPressPicture) {
+        KeepPicture();
+        continue;
+      }
+      std::optional<std::string> key = DosKeyForPress(e.text);
+      if (!key) continue;
+      e = {InputEvent::Kind::kKey, std::move(*key), 0};
+    }
     switch (e.kind) {
       case InputEvent::Kind::kQuit:
         if (recorder_) recorder_->WriteQuit(framesPresented_);
@@ -114,6 +124,7 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) 
         lines_.push_back(std::move(e.text));
         break;
       case InputEvent::Kind::kClock:
+      case InputEvent::Kind::kPress:
         break;
     }
   }
@@ -127,6 +138,18 @@ void Platform::PumpInput(bool waiting) {
   if (source_) {
     source_->Pump(framesPresented_, waiting, events);
     Deliver(events, true);
+  }
+}
+
+void Platform::KeepPicture() {
+  std::string where, error;
+  if (backend_.KeepPicture(display_.shown(), where, error)) {
+    std::printf("purnakka: picture saved as %s\n", where.c_str());
+    std::fflush(stdout);
+    backend_.Notify("picture saved as " + where);
+  } else {
+    std::fprintf(stderr, "purnakka: cannot save the picture: %s\n", error.c_str());
+    backend_.Notify("cannot save the picture");
   }
 }
 

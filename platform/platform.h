@@ -107,6 +107,8 @@ class Platform {
   void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot);
   void ShowCurrentPage();
   void ShowFlippedPage();
+  // F12: the page on view kept as a picture, and the player told where.
+  void KeepPicture();
   void TakeScreenshotIfDue();
   double MachineTime();
   float TimeOfDay(double machineTime) const;

@@ -4,11 +4,13 @@
 
 #include "game/game.h"
 #include "game/number_format.h"
+#include "platform/key_table.h"
+#include "platform/palette.h"
 
 namespace purnakka {
 
 void DrawIntroGround(Game& game) {
-  game.platform.display().Box(0, 100, 319, 199, 3);
+  game.platform.display().Box(0, 100, 319, 199, colour::kCyan);
 }
 
 void DrawScoreLine(Game& game) {
@@ -29,7 +31,7 @@ void DrawSpinningDigit(Game& game, int offset, float angle, const ColourMap* col
 }
 
 bool IntroSkipped(Game& game) {
-  return game.platform.ReadKey() == " ";
+  return game.platform.ReadKey() == kKeySpace;
 }
 
 }  // namespace purnakka

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 #include "scenes/intro_pieces.h"
 
@@ -21,15 +22,15 @@ void DrawPassword(Game& game) {
   if (!(s.score > 0 && s.level == 0)) return;
   PcDisplay& screen = game.platform.display();
   if (s.episode == 1) {
-    screen.SetColour(12);
+    screen.SetColour(colour::kLightRed);
     screen.Locate(3, 17);
     screen.Print("KUUSIPUTO");
   } else if (s.episode == 2) {
-    screen.SetColour(12);
+    screen.SetColour(colour::kLightRed);
     screen.Locate(3, 18);
     screen.Print("RANTAPA");
   }
-  // Intentional: colour 12 stays in force after this screen (the next texts inherit it).
+  // Intentional: light red stays in force after this screen (the next texts inherit it).
 }
 
 // Paints one scenery item on the line y = 100 and slides it left, re-entering at the right.
