@@ -239,7 +239,9 @@ float Platform::PacingClock() {
 }
 
 void Platform::BusyPass() {
-  busyDebt_ += kCalibrationPassSeconds / speed_;
+  // The calibration measures the machine as it is: were its passes scaled too, the delay it sets
+  // would cancel the speed factor.
+  busyDebt_ += kCalibrationPassSeconds;
 }
 
 void Platform::BusyDelay(double passes) {

@@ -78,7 +78,8 @@ class Platform {
   // The same clock for the speed calibration; never recorded or replayed.
   float PacingClock();
   // One pass of the calibration loop, and the frame delay loop of so many passes. Busy loops are
-  // modelled: their time is slept at the next wait instead of spinning a core.
+  // modelled: their time is slept at the next wait instead of spinning a core. The speed setting
+  // shortens the delay passes and the retrace period, never the calibration's passes.
   void BusyPass();
   void BusyDelay(double passes);
   // Waits for the vertical retrace: the frame delay is slept, then the wait runs to the next
