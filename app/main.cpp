@@ -57,7 +57,7 @@ int Run(const Options& o) {
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
-  long frames = 0;
+  std::int64_t frames = 0;
   try {
     Platform platform(*backend, settings);
     Game game(platform);
@@ -81,8 +81,8 @@ int Run(const Options& o) {
   if (!o.timedemoFile.empty()) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("timedemo frames=%ld seconds=%.3f fps=%.0f\n", frames, seconds,
-                seconds > 0 ? frames / seconds : 0.0);
+    std::printf("timedemo frames=%lld seconds=%.3f fps=%.0f\n", static_cast<long long>(frames),
+                seconds, seconds > 0 ? frames / seconds : 0.0);
   }
   return status;
 }

@@ -1,9 +1,9 @@
 #include "platform/platform.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/float_math.h"
 #include "platform/key_table.h"
 #include "platform/line_input.h"
 #include "platform/png_writer.h"
@@ -210,7 +210,9 @@ float Platform::PacingClock() {
 }
 
 void Platform::BusyPass() {
-  busyDebt_ += kCalibrationPassSeconds / speed_;
+  // The calibration measures the machine as it is: were its passes scaled too, the delay it sets
+  // would cancel the speed factor.
+  busyDebt_ += kCalibrationPassSeconds;
 }
 
 void Platform::BusyDelay(double passes) {
@@ -238,7 +240,7 @@ void Platform::SeedRandomFromClock() {
   } else if (source_ && source_->HasSeed()) {
     seed = source_->Seed();
   } else {
-    seed = std::bit_cast<std::uint32_t>(PacingClock());
+    seed = FloatBits(PacingClock());
   }
   generator_.Seed(seed);
   record_->Seed(seed);

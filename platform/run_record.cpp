@@ -40,19 +40,19 @@ void RunRecord::Seed(std::uint32_t seed) {
   if (recorder_) recorder_->WriteSeed(seed);
 }
 
-void RunRecord::Key(long frame, const std::string& key) {
+void RunRecord::Key(std::int64_t frame, const std::string& key) {
   if (recorder_) recorder_->WriteKey(frame, key);
 }
 
-void RunRecord::Line(long frame, const std::string& cp437Text) {
+void RunRecord::Line(std::int64_t frame, const std::string& cp437Text) {
   if (recorder_) recorder_->WriteLine(frame, cp437Text);
 }
 
-void RunRecord::Clock(long frame, float value) {
+void RunRecord::Clock(std::int64_t frame, float value) {
   if (recorder_) recorder_->WriteClock(frame, value);
 }
 
-void RunRecord::Quit(long frame) {
+void RunRecord::Quit(std::int64_t frame) {
   if (recorder_) recorder_->WriteQuit(frame);
 }
 
@@ -62,10 +62,10 @@ void RunRecord::Trace(std::string_view line) {
   trace_.flush();
 }
 
-void RunRecord::FrameHash(long frame, const Page& shown, double inView) {
+void RunRecord::FrameHash(std::int64_t frame, const Page& shown, double inView) {
   if (!frameHashes_.is_open()) return;
   char line[64];
-  std::snprintf(line, sizeof line, "%ld %016llx %.6f\n", frame,
+  std::snprintf(line, sizeof line, "%lld %016llx %.6f\n", static_cast<long long>(frame),
                 static_cast<unsigned long long>(HashPage(shown)), inView);
   frameHashes_ << line << std::flush;
 }

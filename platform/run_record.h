@@ -22,14 +22,14 @@ class RunRecord {
 
   // The input script.
   void Seed(std::uint32_t seed);
-  void Key(long frame, const std::string& key);
-  void Line(long frame, const std::string& cp437Text);
-  void Clock(long frame, float value);
-  void Quit(long frame);
+  void Key(std::int64_t frame, const std::string& key);
+  void Line(std::int64_t frame, const std::string& cp437Text);
+  void Clock(std::int64_t frame, float value);
+  void Quit(std::int64_t frame);
 
   void Trace(std::string_view line);
   // The frame, a hash of the page now on view and the machine's time when it came into view.
-  void FrameHash(long frame, const Page& shown, double inView);
+  void FrameHash(std::int64_t frame, const Page& shown, double inView);
   void Flush();
 
  private:

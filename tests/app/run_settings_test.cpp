@@ -39,7 +39,7 @@ TEST(RunSettingsTest, TheWindowIsAsTheCommandLineAsks) {
 TEST(RunSettingsTest, OnlyAHeadlessRunHasAFrameBound) {
   struct Row {
     std::vector<std::string> args;
-    long frameLimit;
+    std::int64_t frameLimit;
   };
   const Row rows[] = {
       {.args = {}, .frameLimit = 0},
