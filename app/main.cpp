@@ -2,11 +2,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "app/record_location.h"
 #include "combat/autopilot.h"
 #include "game/game.h"
 #include "game/game_driver.h"
@@ -52,8 +55,22 @@ int Run(const Options& o) {
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
+  std::error_code noPath;
+  RecordRequest request;
+  request.dataFile = o.dataFile;
+  request.dataGiven = o.dataGiven;
+  request.userRecord = o.userRecord;
+  request.shippedRecord =
+      ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
+  request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const RecordChoice record = ChooseRecord(request);
+  if (!record.error.empty()) {
+    std::fprintf(stderr, "purnakka: %s\n", record.error.c_str());
+    return 1;  // a fatal error, as a missing record is
+  }
+
   PlatformSettings settings;
-  settings.dataFile = o.dataFile;
+  settings.dataFile = record.dataFile;
   settings.speedPercent = o.speedPercent;
   settings.seed = o.seed;
   settings.frameLimit = o.headless ? (o.frames > 0 ? o.frames : kHeadlessFrameBound) : 0;
@@ -110,6 +127,10 @@ int main(int argc, char** argv) {
   const Options& o = *parsed.options;
   if (o.help) {
     std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::fputs(VersionText().c_str(), stdout);
     return 0;
   }
   if (!o.atlasSheetFile.empty()) {

@@ -46,6 +46,10 @@ Window:
 
 Records and scripts:
   --data FILE          the record file (default Data.dat in the working directory)
+  --user-record        keep the record in $XDG_DATA_HOME/purnakka/Data.dat (default
+                       ~/.local/share/purnakka), the installed copy put there the first time;
+                       the installed game does this also when the working directory holds no
+                       Data.dat, and the desktop menu always starts it so
   --seed N             fix the random seed (otherwise it comes from the clock)
   --input FILE         play the keys and typed lines of an input script
   --record FILE        write what is typed (or what the autopilot presses) as an input script
@@ -62,10 +66,15 @@ Without a window:
   --atlas-sheet FILE   draw every picture of the game enlarged into a PNG and exit
 
   --help               show this help and exit
+  --version            show the name and version and exit
 
 Keys in play: arrows aim, space fires, 1-4 choose the weapon, P pauses, Esc gives up.
 F12 saves the picture on view as purnakka-NNNN.png in the working directory.
 )";
+}
+
+std::string VersionText() {
+  return std::string("purnakka ") + PURNAKKA_VERSION + "\n";
 }
 
 OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
@@ -81,6 +90,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     std::string v;
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--user-record") {
+      o.userRecord = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--autoplay") {
@@ -138,6 +151,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       o.scale = *scale;
     } else if (arg == "--data") {
       if (!value(o.dataFile) || o.dataFile.empty()) return fail("--data needs a file name");
+      o.dataGiven = true;
     } else if (arg == "--input") {
       if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a file name");
     } else if (arg == "--record") {
@@ -162,6 +176,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     o.inputFile = o.timedemoFile;
     o.headless = true;
   }
+  if (o.dataGiven && o.userRecord) return fail("--data and --user-record both name the record");
   if (o.autoplay && !o.inputFile.empty()) return fail("--autoplay and --input both want to play");
   if (!o.headless && o.frames > 0) return fail("--frames bounds a --headless run");
   if (!o.headless && o.clock) return fail("--clock sets the clock of a --headless run");

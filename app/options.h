@@ -11,6 +11,7 @@ namespace purnakka {
 // The command line of the program.
 struct Options {
   bool help = false;
+  bool version = false;
   bool headless = false;
   bool autoplay = false;
   int autoplayGames = 0;         // 0: the autopilot plays on and on
@@ -24,7 +25,9 @@ struct Options {
   std::string frameHashFile;
   std::string atlasSheetFile;
   std::string dataFile = "Data.dat";
-  long frames = 0;  // 0: none given
+  bool dataGiven = false;   // --data named the record file
+  bool userRecord = false;  // the record in the user's data folder, as the menu starts the game
+  long frames = 0;          // 0: none given
   std::map<long, std::string> screenshots;
   double speedPercent = 100;
   int scale = 3;
@@ -41,6 +44,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments);
 
 // The text of --help.
 const char* UsageText();
+
+// The line of --version: the name and version.
+std::string VersionText();
 
 inline constexpr long kHeadlessFrameBound = 100000;
 
