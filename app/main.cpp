@@ -85,7 +85,7 @@ int Run(const Options& o) {
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
-  long frames = 0;
+  std::int64_t frames = 0;
   try {
     Platform platform(*backend, settings);
     Game game(platform);
@@ -109,8 +109,8 @@ int Run(const Options& o) {
   if (!o.timedemoFile.empty()) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("timedemo frames=%ld seconds=%.3f fps=%.0f\n", frames, seconds,
-                seconds > 0 ? frames / seconds : 0.0);
+    std::printf("timedemo frames=%lld seconds=%.3f fps=%.0f\n", static_cast<long long>(frames),
+                seconds, seconds > 0 ? frames / seconds : 0.0);
   }
   return status;
 }
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   if (!parsed.options) return Fail(parsed.error);
   const Options& o = *parsed.options;
   if (o.help) {
-    std::fputs(UsageText(), stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
   if (o.version) {

@@ -27,8 +27,8 @@ struct Options {
   std::string dataFile = "Data.dat";
   bool dataGiven = false;   // --data named the record file
   bool userRecord = false;  // the record in the user's data folder, as the menu starts the game
-  long frames = 0;          // 0: none given
-  std::map<long, std::string> screenshots;
+  std::int64_t frames = 0;  // 0: none given
+  std::map<std::int64_t, std::string> screenshots;
   double speedPercent = 100;
   int scale = 3;
   bool fullscreen = false;
@@ -42,12 +42,12 @@ struct OptionsResult {
 
 OptionsResult ParseOptions(const std::vector<std::string>& arguments);
 
-// The text of --help.
-const char* UsageText();
+// The text of --help, drawn from the option table.
+std::string UsageText();
 
 // The line of --version: the name and version.
 std::string VersionText();
 
-inline constexpr long kHeadlessFrameBound = 100000;
+inline constexpr std::int64_t kHeadlessFrameBound = 100000;
 
 }  // namespace purnakka

@@ -7,14 +7,11 @@
 #include "game/number_format.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 
 namespace purnakka {
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kLightRed = 12;
-constexpr int kBlue = 1;
 
 // Floats from 2^23 up are whole already; they are shown as they are instead of clamped.
 constexpr float kAllWhole = 8388608.0f;
@@ -42,10 +39,10 @@ float ShownFloor(float value) {
 }
 
 void Headings(PcDisplay& screen) {
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   screen.Locate(1, 8);
   Line(screen, "Kellarin pelipaja esitt\x84\x84!");
-  screen.SetColour(kLightRed);
+  screen.SetColour(colour::kLightRed);
   screen.Locate(3, 8);
   Line(screen, "PURNAKKA  v1.1");
 }
@@ -75,7 +72,7 @@ void ShowKeyPage(Game& game) {
   Headings(screen);
   screen.Locate(8, 28);
   Line(screen, DifficultyName(game.state.difficulty));
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   screen.Locate(6, 1);
   static constexpr const char* kRows[] = {
       "N\x84"
@@ -110,7 +107,7 @@ void ShowCastPage(Game& game) {
   Headings(screen);
   screen.Locate(16, 24);
   Line(screen, "Vompanen");
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   screen.Locate(6, 1);
   Line(screen, "Pahikset");
   Line(screen, "");
@@ -130,7 +127,7 @@ void ShowCastPage(Game& game) {
   if (s.castAnimFrame >= 4) s.castAnimFrame = 0;
 
   DrawSprite(game, kBossHeadSprite + 200, kCentred10x10, 160, 108, 4);
-  screen.Box(0, 132, 319, 159, kBlue);
+  screen.Box(0, 132, 319, 159, colour::kBlue);
   for (int k = 0; k < 4; ++k) {
     DrawSprite(game, kPickupBase + 36 * (k + 1), kCentred6x6, static_cast<float>(64 * k + 48), 148,
                4);
@@ -141,7 +138,7 @@ void ShowStatsPage(Game& game) {
   const GameState& s = game.state;
   PcDisplay& screen = game.platform.display();
   Headings(screen);
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   screen.Locate(6, 1);
   screen.Print("Pisteet -");
   PrintNumber(screen, s.score);
@@ -160,7 +157,7 @@ void ShowStatsPage(Game& game) {
   Line(screen, s.bestLevelText);
   AccuracyAndTime(screen, s.bestAccuracy, s.bestPlayMinutes);
 
-  screen.SetColour(kLightRed);
+  screen.SetColour(colour::kLightRed);
   screen.Locate(23, 1);
   screen.Print("Peliaika yhteens\x84 -");
   PrintNumber(screen, ShownFloor(s.totalPlayMinutes));

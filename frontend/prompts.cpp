@@ -2,12 +2,10 @@
 
 #include "game/game.h"
 #include "game/number_format.h"
+#include "platform/palette.h"
 
 namespace purnakka {
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kLightRed = 12;
 
 // The prompts leave the two-page scheme: they draw on page 0 and show it, so typing is seen as
 // it happens. The next presented frame brings the scheme back.
@@ -22,18 +20,18 @@ PcDisplay& PlainTextScreen(Game& game) {
 
 void AskPassword(Game& game) {
   PcDisplay& screen = PlainTextScreen(game);
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   screen.Locate(6, 1);
   screen.Print("Kirjoita salasana");
   screen.EndLine();
-  screen.SetColour(kLightRed);
+  screen.SetColour(colour::kLightRed);
   screen.Locate(8, 1);
   game.state.passwordText = game.platform.LineInput();
 }
 
 void AskName(Game& game) {
   PcDisplay& screen = PlainTextScreen(game);
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   screen.Locate(6, 1);
   screen.Print("Pisteet -");
   screen.Print(FormatNumber(game.state.score));
@@ -42,7 +40,7 @@ void AskName(Game& game) {
   screen.Locate(9, 1);
   screen.Print("Kirjoita nimesi");
   screen.EndLine();
-  screen.SetColour(kLightRed);
+  screen.SetColour(colour::kLightRed);
   screen.Locate(11, 1);
   game.state.bestName = game.platform.LineInput();
 }

@@ -7,6 +7,8 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/key_table.h"
+#include "platform/palette.h"
 
 namespace purnakka {
 namespace {
@@ -61,11 +63,11 @@ void ShowTitleScreen(Game& game) {
   for (;;) {
     DrawTitlePage(game);
     const std::string key = game.platform.ReadKey();
-    if (key == " ") return;
+    if (key == kKeySpace) return;
     if (const int difficulty = DifficultyKey(key); difficulty >= 0) {
       s.difficulty = static_cast<float>(difficulty);
       s.titleTimer = kKeyPageFrame;
-    } else if (key == "\r") {
+    } else if (key == kKeyEnter) {
       AskPassword(game);
       return;
     } else if (key == "\x1b") {
@@ -85,7 +87,7 @@ void DrawTitleArt(Game& game) {
   GameState& s = game.state;
   float z = s.titleZoom;
   const float h = z * 0.5f + 2;
-  game.platform.display().Box(0, 0, 319, 199, 3);
+  game.platform.display().Box(0, 0, 319, 199, colour::kCyan);
   DrawPitchedSprite(game, kTitleTopSprite, kCentred57x8, 160, 50, z, h, 4, h);
   // The middle piece swaps the roles of the two scales.
   DrawPitchedSprite(game, kTitleMiddleSprite, kCentred14x8, 160, 100, h, z, h, 4);

@@ -1,9 +1,10 @@
 #include "platform/platform.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/float_math.h"
+#include "platform/key_table.h"
 #include "platform/line_input.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
@@ -77,7 +78,8 @@ void Platform::ShowFlippedPage() {
   if (frameHashes_.is_open()) {
     // Frame, hash of the page now on view, and the machine's time when it came into view.
     char line[64];
-    std::snprintf(line, sizeof line, "%ld %016llx %.6f\n", framesPresented_,
+    std::snprintf(line, sizeof line, "%lld %016llx %.6f\n",
+                  static_cast<long long>(framesPresented_),
                   static_cast<unsigned long long>(HashPage(display_.shown())), inView);
     frameHashes_ << line << std::flush;
   }
@@ -100,6 +102,15 @@ void Platform::TakeScreenshotIfDue() {
 
 void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
   for (InputEvent& e : events) {
+    if (e.kind == InputEvent::Kind::kPress) {
+      if (e.text == kPressPicture) {
+        KeepPicture();
+        continue;
+      }
+      std::optional<std::string> key = DosKeyForPress(e.text);
+      if (!key) continue;
+      e = {InputEvent::Kind::kKey, std::move(*key), 0};
+    }
     switch (e.kind) {
       case InputEvent::Kind::kQuit:
         if (recorder_) recorder_->WriteQuit(framesPresented_);
@@ -114,6 +125,7 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) 
         lines_.push_back(std::move(e.text));
         break;
       case InputEvent::Kind::kClock:
+      case InputEvent::Kind::kPress:
         break;
     }
   }
@@ -127,6 +139,18 @@ void Platform::PumpInput(bool waiting) {
   if (source_) {
     source_->Pump(framesPresented_, waiting, events);
     Deliver(events, true);
+  }
+}
+
+void Platform::KeepPicture() {
+  std::string where, error;
+  if (backend_.KeepPicture(display_.shown(), where, error)) {
+    std::printf("purnakka: picture saved as %s\n", where.c_str());
+    std::fflush(stdout);
+    backend_.Notify("picture saved as " + where);
+  } else {
+    std::fprintf(stderr, "purnakka: cannot save the picture: %s\n", error.c_str());
+    backend_.Notify("cannot save the picture");
   }
 }
 
@@ -215,7 +239,9 @@ float Platform::PacingClock() {
 }
 
 void Platform::BusyPass() {
-  busyDebt_ += kCalibrationPassSeconds / speed_;
+  // The calibration measures the machine as it is: were its passes scaled too, the delay it sets
+  // would cancel the speed factor.
+  busyDebt_ += kCalibrationPassSeconds;
 }
 
 void Platform::BusyDelay(double passes) {
@@ -243,7 +269,7 @@ void Platform::SeedRandomFromClock() {
   } else if (source_ && source_->HasSeed()) {
     seed = source_->Seed();
   } else {
-    seed = std::bit_cast<std::uint32_t>(PacingClock());
+    seed = FloatBits(PacingClock());
   }
   generator_.Seed(seed);
   if (recorder_) recorder_->WriteSeed(seed);

@@ -23,8 +23,8 @@ struct PlatformSettings {
   std::string dataFile = "Data.dat";
   double speedPercent = 100;
   std::optional<std::uint32_t> seed;
-  long frameLimit = 0;  // 0: no bound
-  std::map<long, std::string> screenshots;
+  std::int64_t frameLimit = 0;  // 0: no bound
+  std::map<std::int64_t, std::string> screenshots;
   std::string traceFile;
   std::string recordFile;
   std::string frameHashFile;
@@ -57,7 +57,7 @@ class Platform {
   void SelectPage(int drawPage, int shownPage);
   // The page select of a presented frame: counted now, in view from the next retrace.
   void FlipPages(int drawPage, int shownPage);
-  long framesPresented() const { return framesPresented_; }
+  std::int64_t framesPresented() const { return framesPresented_; }
 
   // --- keyboard
   // One key without waiting: empty, one character, or character 0 and the scan code.
@@ -78,7 +78,8 @@ class Platform {
   // The same clock for the speed calibration; never recorded or replayed.
   float PacingClock();
   // One pass of the calibration loop, and the frame delay loop of so many passes. Busy loops are
-  // modelled: their time is slept at the next wait instead of spinning a core.
+  // modelled: their time is slept at the next wait instead of spinning a core. The speed setting
+  // shortens the delay passes and the retrace period, never the calibration's passes.
   void BusyPass();
   void BusyDelay(double passes);
   // Waits for the vertical retrace: the frame delay is slept, then the wait runs to the next
@@ -106,6 +107,8 @@ class Platform {
   void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot);
   void ShowCurrentPage();
   void ShowFlippedPage();
+  // F12: the page on view kept as a picture, and the player told where.
+  void KeepPicture();
   void TakeScreenshotIfDue();
   double MachineTime();
   float TimeOfDay(double machineTime) const;
@@ -121,7 +124,7 @@ class Platform {
   double startTimeOfDay_ = 0;
   double busyDebt_ = 0;
   double speed_ = 1;
-  long framesPresented_ = 0;
+  std::int64_t framesPresented_ = 0;
   bool typing_ = false;
   bool inFatalError_ = false;
   bool flipPending_ = false;  // a flipped page waits for the retrace to come into view

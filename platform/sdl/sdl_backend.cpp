@@ -1,30 +1,103 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <ctime>
-#include <filesystem>
 #include <thread>
-
-#include "platform/cp437.h"
-#include "platform/png_writer.h"
 
 namespace purnakka {
 namespace {
 
 constexpr int kShownHeightWithAspect = 240;
+constexpr const char* kTitle = "Purnakka";
+constexpr double kNoticeSeconds = 2;
 
-// Shift and a digit key give what the Finnish layout gives there, whatever the layout.
-const char* FinnishShiftedDigit(SDL_Scancode code) {
+// The keys that the window names itself; all other keys come as typed text.
+const char* PressForKey(SDL_Keycode code) {
   switch (code) {
-    case SDL_SCANCODE_1:
-      return "!";
-    case SDL_SCANCODE_2:
-      return "\"";
-    case SDL_SCANCODE_3:
-      return "#";
-    case SDL_SCANCODE_4:
-      return "\xCF";  // 207, the currency sign of code page 850
+    case SDLK_LEFT:
+      return "left";
+    case SDLK_RIGHT:
+      return "right";
+    case SDLK_UP:
+      return "up";
+    case SDLK_DOWN:
+      return "down";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return "enter";
+    case SDLK_ESCAPE:
+      return "escape";
+    case SDLK_BACKSPACE:
+      return "backspace";
+    case SDLK_TAB:
+      return "tab";
+    case SDLK_F12:
+      return "f12";
     default:
       return nullptr;
+  }
+}
+
+// The keypad's keys, which act as their labels when NumLock is off.
+const char* KeypadPress(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_KP_0:
+      return "kp0";
+    case SDLK_KP_1:
+      return "kp1";
+    case SDLK_KP_2:
+      return "kp2";
+    case SDLK_KP_3:
+      return "kp3";
+    case SDLK_KP_4:
+      return "kp4";
+    case SDLK_KP_6:
+      return "kp6";
+    case SDLK_KP_7:
+      return "kp7";
+    case SDLK_KP_8:
+      return "kp8";
+    case SDLK_KP_9:
+      return "kp9";
+    case SDLK_KP_PERIOD:
+      return "kp.";
+    default:
+      return nullptr;
+  }
+}
+
+// Shift and a digit key: reported by position, whatever the layout makes of it.
+const char* ShiftedDigitPress(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_1:
+      return "shift+1";
+    case SDL_SCANCODE_2:
+      return "shift+2";
+    case SDL_SCANCODE_3:
+      return "shift+3";
+    case SDL_SCANCODE_4:
+      return "shift+4";
+    default:
+      return nullptr;
+  }
+}
+
+// One press for each character of typed UTF-8 text.
+void PushTextPresses(const char* text, std::vector<InputEvent>& events) {
+  for (const char* p = text; *p;) {
+    int length = 1;
+    const auto lead = static_cast<unsigned char>(*p);
+    if (lead >= 0xF0) {
+      length = 4;
+    } else if (lead >= 0xE0) {
+      length = 3;
+    } else if (lead >= 0xC0) {
+      length = 2;
+    }
+    int taken = 0;
+    while (taken < length && p[taken])
+      ++taken;
+    events.push_back({InputEvent::Kind::kPress, std::string(p, taken), 0});
+    p += taken;
   }
 }
 
@@ -50,7 +123,7 @@ bool SdlBackend::Init(std::string& error) {
   const int height = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Purnakka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * settings_.scale, height * settings_.scale, flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -133,9 +206,7 @@ double SdlBackend::StartTimeOfDay() {
 void SdlBackend::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events) {
   const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
   const SDL_Keycode code = key.keysym.sym;
-  auto push = [&](std::string text) {
-    events.push_back({InputEvent::Kind::kKey, std::move(text), 0});
-  };
+  auto press = [&](const char* name) { events.push_back({InputEvent::Kind::kPress, name, 0}); };
   dropNextText_ = false;
   if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (mods & KMOD_ALT)) {
     if (key.repeat) return;
@@ -144,47 +215,35 @@ void SdlBackend::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& 
     dropNextText_ = true;
     return;
   }
-  switch (code) {
-    case SDLK_F12:
-      if (!key.repeat) SaveScreenshot();
+  if (const char* name = PressForKey(code)) {
+    if (code != SDLK_F12 || !key.repeat) press(name);
+    return;
+  }
+  if (!(mods & KMOD_NUM)) {
+    if (const char* name = KeypadPress(code)) {
+      press(name);
       return;
-    case SDLK_LEFT:
-      push(std::string("\0K", 2));
-      return;
-    case SDLK_RIGHT:
-      push(std::string("\0M", 2));
-      return;
-    case SDLK_UP:
-      push(std::string("\0H", 2));
-      return;
-    case SDLK_DOWN:
-      push(std::string("\0P", 2));
-      return;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      push("\r");
-      return;
-    case SDLK_ESCAPE:
-      push("\x1b");
-      return;
-    case SDLK_BACKSPACE:
-      push("\b");
-      return;
-    case SDLK_TAB:
-      push("\t");
-      return;
-    default:
-      break;
+    }
   }
   if ((mods & KMOD_SHIFT) && !(mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
-    if (const char* shifted = FinnishShiftedDigit(key.keysym.scancode)) {
-      push(shifted);
+    if (const char* name = ShiftedDigitPress(key.keysym.scancode)) {
+      press(name);
       dropNextText_ = true;  // the layout's own character for that key follows as text
     }
   }
 }
 
+void SdlBackend::Notify(std::string_view message) {
+  const std::string title = std::string(kTitle) + " - " + std::string(message);
+  SDL_SetWindowTitle(window_, title.c_str());
+  noticeUntil_ = Now() + kNoticeSeconds;
+}
+
 void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
+  if (noticeUntil_ != 0 && Now() >= noticeUntil_) {
+    SDL_SetWindowTitle(window_, kTitle);
+    noticeUntil_ = 0;
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -197,9 +256,8 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
       case SDL_TEXTINPUT:
         if (dropNextText_) {
           dropNextText_ = false;
-        } else if (auto text = Utf8ToCp437(event.text.text)) {
-          for (char c : *text)
-            events.push_back({InputEvent::Kind::kKey, std::string(1, c), 0});
+        } else {
+          PushTextPresses(event.text.text, events);
         }
         break;
       case SDL_WINDOWEVENT:
@@ -211,16 +269,6 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
       default:
         break;
     }
-  }
-}
-
-void SdlBackend::SaveScreenshot() {
-  for (int n = 1; n < 10000; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "purnakka-%04d.png", n);
-    if (std::filesystem::exists(name)) continue;
-    if (!WritePagePng(name, shown_)) std::fprintf(stderr, "purnakka: cannot write %s\n", name);
-    return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/page_scaler.h"
@@ -30,6 +31,8 @@ class SdlBackend final : public Backend {
   void TakeEvents(std::vector<InputEvent>& events) override;
   bool HasLiveKeyboard() const override { return true; }
   double StartTimeOfDay() override;
+  // Shown in the window's title for two seconds.
+  void Notify(std::string_view message) override;
 
  private:
   explicit SdlBackend(const WindowSettings& settings);
@@ -37,7 +40,6 @@ class SdlBackend final : public Backend {
   // Draws the page into the window; `force` after the window changed, else only when the page did.
   void Render(bool force);
   void KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events);
-  void SaveScreenshot();
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
@@ -50,6 +52,7 @@ class SdlBackend final : public Backend {
   Page drawn_{};
   bool everDrawn_ = false;
   bool dropNextText_ = false;
+  double noticeUntil_ = 0;  // when the title returns to the game's name; 0: it has
   std::chrono::steady_clock::time_point start_;
 };
 

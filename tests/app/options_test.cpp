@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "app/option_table.h"
 
 namespace purnakka {
 namespace {
@@ -21,11 +27,17 @@ TEST(ParseOptionsTest, RefusesBadCommandLinesWithOneLine) {
       {"--screenshot", "5:"},
       {"--speed", "0"},
       {"--scale", "0"},
+      {"--scale", "17"},
+      {"--speed", "10001"},
+      {"--autoplay-games", "0"},
       {"--clock", "86400"},
       {"--frames", "10"},  // bounds headless runs only
       {"--autoplay", "--input", "x.txt"},
       {"--timedemo", "a.txt", "--input", "b.txt"},
       {"--data", ""},
+      {"--data", "my.dat", "--user-record"},  // two places for one record
+      {"--headless", "--frames", "1099511627777"},
+      {"--screenshot", "1099511627777:a.png"},
   };
   for (const auto& args : refused) {
     OptionsResult r = ParseOptions(args);
@@ -56,11 +68,91 @@ TEST(ParseOptionsTest, TakesEveryOption) {
   EXPECT_EQ(o.recordFile, "r.txt");
 }
 
+TEST(ParseOptionsTest, TakesTheEndsOfEveryRange) {
+  struct Row {
+    std::vector<std::string> args;
+    bool (*holds)(const Options&);
+  };
+  const Row rows[] = {
+      {.args = {"--scale", "1"}, .holds = [](const Options& o) { return o.scale == 1; }},
+      {.args = {"--scale", "16"}, .holds = [](const Options& o) { return o.scale == 16; }},
+      {.args = {"--speed", "1"}, .holds = [](const Options& o) { return o.speedPercent == 1; }},
+      {.args = {"--speed", "10000"},
+       .holds = [](const Options& o) { return o.speedPercent == 10000; }},
+      {.args = {"--seed", "0"}, .holds = [](const Options& o) { return o.seed == 0u; }},
+      {.args = {"--headless", "--clock", "0"},
+       .holds = [](const Options& o) { return o.clock == 0.0; }},
+      {.args = {"--headless", "--frames", "1"},
+       .holds = [](const Options& o) { return o.frames == 1; }},
+      {.args = {"--autoplay-games", "1"},
+       .holds = [](const Options& o) { return o.autoplay && o.autoplayGames == 1; }},
+      {.args = {"--no-aspect"}, .holds = [](const Options& o) { return o.noAspect; }},
+      {.args = {"--fullscreen"}, .holds = [](const Options& o) { return o.fullscreen; }},
+      {.args = {"-h"}, .holds = [](const Options& o) { return o.help; }},
+  };
+  for (const Row& row : rows) {
+    OptionsResult r = ParseOptions(row.args);
+    ASSERT_TRUE(r.options) << row.args[0] << ": " << r.error;
+    EXPECT_TRUE(row.holds(*r.options)) << row.args[0] << " " << row.args.back();
+  }
+}
+
 TEST(ParseOptionsTest, TimedemoPlaysItsScriptHeadless) {
   OptionsResult r = ParseOptions({"--timedemo", "game.txt"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->inputFile, "game.txt");
+}
+
+using OptionLines = std::vector<std::pair<std::string, std::string>>;
+
+// "  --scale N            window size..." lines of --help, as option and description.
+OptionLines HelpOptionLines() {
+  OptionLines lines;
+  std::istringstream help(UsageText());
+  for (std::string line; std::getline(help, line);) {
+    if (line.rfind("  -", 0) != 0) continue;
+    const std::size_t gap = line.find("  ", 2);
+    const std::size_t text = line.find_first_not_of(' ', gap);
+    lines.emplace_back(line.substr(2, gap - 2), line.substr(text));
+  }
+  return lines;
+}
+
+// "| `--scale N` | window size... |" rows of the README's options table.
+OptionLines ReadmeOptionLines() {
+  OptionLines lines;
+  std::ifstream readme(PURNAKKA_SOURCE_DIR "/README.md");
+  bool inOptions = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("## ", 0) == 0) inOptions = line == "## Options";
+    if (!inOptions || line.rfind("| `", 0) != 0) continue;
+    const std::size_t close = line.find('`', 3);
+    const std::size_t text = line.find("| ", close) + 2;
+    lines.emplace_back(line.substr(3, close - 3), line.substr(text, line.rfind(" |") - text));
+  }
+  return lines;
+}
+
+TEST(OptionTableTest, TheReadmeListsTheOptionsAsHelpDoes) {
+  const OptionLines help = HelpOptionLines();
+  EXPECT_EQ(help.size(), OptionRows().size());
+  EXPECT_EQ(ReadmeOptionLines(), help);
+}
+
+TEST(OptionTableTest, EveryRowIsParsedAndDescribed) {
+  for (const OptionRow& row : OptionRows()) {
+    EXPECT_EQ(FindOptionRow(row.name), &row) << row.name;
+    EXPECT_FALSE(row.description.empty()) << row.name;
+    EXPECT_EQ(row.description.find('\n'), std::string_view::npos) << row.name;
+    EXPECT_NE(row.store, nullptr) << row.name;
+    // An option with a value says what it needs when the value is left out.
+    if (!row.placeholder.empty()) {
+      OptionsResult r = ParseOptions({std::string(row.name)});
+      EXPECT_FALSE(r.options) << row.name;
+      EXPECT_EQ(r.error, row.missing) << row.name;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "support/program_run.h"
 
@@ -39,6 +41,43 @@ TEST(ProgramTest, ABadInputScriptIsRefusedNamingTheLine) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
 }
+
+// The times at which frames came into view, from a --frame-hashes file.
+std::map<long, double> FrameTimes(const std::filesystem::path& hashes) {
+  std::map<long, double> times;
+  std::ifstream in(hashes);
+  long frame = 0;
+  std::string hash;
+  double time = 0;
+  while (in >> frame >> hash >> time)
+    times[frame] = time;
+  return times;
+}
+
+struct PaceCase {
+  int percent;
+  double framesPerSecond;
+};
+
+class SpeedTest : public ::testing::TestWithParam<PaceCase> {};
+
+// The whole start-up runs, the calibration included, on the virtual clock: the pace of the
+// opening story follows the percentage, 70 / 3 frames a second at 100.
+TEST_P(SpeedTest, ThePaceFollowsThePercentageThroughTheCalibration) {
+  ScratchDirectory dir;
+  std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+  const auto run = RunProgramIn(dir.path(), "--headless --seed 1 --frames 400 --speed " +
+                                                std::to_string(GetParam().percent) +
+                                                " --frame-hashes hashes.txt");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::map<long, double> times = FrameTimes(dir / "hashes.txt");
+  ASSERT_EQ(times.size(), 400u);
+  EXPECT_NEAR(300 / (times.at(400) - times.at(100)), GetParam().framesPerSecond, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, SpeedTest,
+                         ::testing::Values(PaceCase{50, 70.0 / 6}, PaceCase{100, 70.0 / 3},
+                                           PaceCase{200, 140.0 / 3}, PaceCase{300, 70.0}));
 
 }  // namespace
 }  // namespace purnakka
