@@ -37,12 +37,11 @@ Platform::Platform(Backend& backend, PlatformSettings settings)
     }
   }
   if (!settings_.traceFile.empty()) {
-    trace_.open(settings_.traceFile, std::ios::binary | std::ios::trunc);
-    if (!trace_) throw ProgramEnd{2, "cannot write the trace " + settings_.traceFile};
+    if (!trace_.Open(settings_.traceFile))
+      throw ProgramEnd{2, "cannot write the trace " + settings_.traceFile};
   }
   if (!settings_.frameHashFile.empty()) {
-    frameHashes_.open(settings_.frameHashFile, std::ios::binary | std::ios::trunc);
-    if (!frameHashes_)
+    if (!frameHashes_.Open(settings_.frameHashFile))
       throw ProgramEnd{2, "cannot write the frame hashes " + settings_.frameHashFile};
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "platform/input_script.h"
 #include "platform/input_source.h"
 #include "platform/key_buffer.h"
+#include "platform/output_file.h"
 #include "platform/pc_display.h"
 #include "platform/random.h"
 
@@ -129,8 +129,8 @@ class Platform {
   bool inFatalError_ = false;
   bool flipPending_ = false;  // a flipped page waits for the retrace to come into view
   std::unique_ptr<ScriptRecorder> recorder_;
-  std::ofstream trace_;
-  std::ofstream frameHashes_;
+  OutputFile trace_;
+  OutputFile frameHashes_;
 };
 
 }  // namespace purnakka
