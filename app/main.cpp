@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/run_settings.h"
 #include "combat/autopilot.h"
 #include "game/game.h"
 #include "game/game_driver.h"
@@ -31,11 +32,7 @@ int Fail(const std::string& message) {
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.clock.value_or(12 * 3600.0));
 #ifdef PURNAKKA_WITH_SDL
-  WindowSettings window;
-  window.scale = o.scale;
-  window.fullscreen = o.fullscreen;
-  window.keepAspect = !o.noAspect;
-  return SdlBackend::Open(window, error);
+  return OpenSdlBackend(WindowSettingsFor(o), error);
 #else
   error = "this build has no window; use --headless";
   return nullptr;
@@ -52,15 +49,7 @@ int Run(const Options& o) {
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
-  PlatformSettings settings;
-  settings.dataFile = o.dataFile;
-  settings.speedPercent = o.speedPercent;
-  settings.seed = o.seed;
-  settings.frameLimit = o.headless ? (o.frames > 0 ? o.frames : kHeadlessFrameBound) : 0;
-  settings.screenshots = o.screenshots;
-  settings.traceFile = o.traceFile;
-  settings.recordFile = o.recordFile;
-  settings.frameHashFile = o.frameHashFile;
+  const PlatformSettings settings = PlatformSettingsFor(o);
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/input_script.h"
 #include "platform/input_source.h"
 #include "platform/key_buffer.h"
-#include "platform/output_file.h"
 #include "platform/pc_display.h"
 #include "platform/random.h"
 
 namespace purnakka {
+
+class RunRecord;
 
 // How a run is set up from the command line; the defaults are those of a plain window run.
 struct PlatformSettings {
@@ -127,10 +127,8 @@ class Platform {
   std::int64_t framesPresented_ = 0;
   bool typing_ = false;
   bool inFatalError_ = false;
-  bool flipPending_ = false;  // a flipped page waits for the retrace to come into view
-  std::unique_ptr<ScriptRecorder> recorder_;
-  OutputFile trace_;
-  OutputFile frameHashes_;
+  bool flipPending_ = false;           // a flipped page waits for the retrace to come into view
+  std::unique_ptr<RunRecord> record_;  // the input script, trace and frame hashes written
 };
 
 }  // namespace purnakka
