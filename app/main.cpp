@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/run_settings.h"
 #include "combat/autopilot.h"
 #include "game/game.h"
 #include "game/game_driver.h"
@@ -32,11 +33,7 @@ int Fail(const std::string& message, int status = 2) {
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.clock.value_or(12 * 3600.0));
 #ifdef PURNAKKA_WITH_SDL
-  WindowSettings window;
-  window.scale = o.scale;
-  window.fullscreen = o.fullscreen;
-  window.keepAspect = !o.noAspect;
-  return SdlBackend::Open(window, error);
+  return OpenSdlBackend(WindowSettingsFor(o), error);
 #else
   error = "this build has no window; use --headless";
   return nullptr;
@@ -53,15 +50,7 @@ int Run(const Options& o) {
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
-  PlatformSettings settings;
-  settings.dataFile = o.dataFile;
-  settings.speedPercent = o.speedPercent;
-  settings.seed = o.seed;
-  settings.frameLimit = o.headless ? (o.frames > 0 ? o.frames : kHeadlessFrameBound) : 0;
-  settings.screenshots = o.screenshots;
-  settings.traceFile = o.traceFile;
-  settings.recordFile = o.recordFile;
-  settings.frameHashFile = o.frameHashFile;
+  const PlatformSettings settings = PlatformSettingsFor(o);
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
@@ -69,7 +58,7 @@ int Run(const Options& o) {
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
-  long frames = 0;
+  std::int64_t frames = 0;
   try {
     Platform platform(*backend, settings);
     Game game(platform);
@@ -93,8 +82,8 @@ int Run(const Options& o) {
   if (!o.timedemoFile.empty()) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("timedemo frames=%ld seconds=%.3f fps=%.0f\n", frames, seconds,
-                seconds > 0 ? frames / seconds : 0.0);
+    std::printf("timedemo frames=%lld seconds=%.3f fps=%.0f\n", static_cast<long long>(frames),
+                seconds, seconds > 0 ? frames / seconds : 0.0);
   }
   return status;
 }

@@ -166,7 +166,7 @@ constexpr OptionRow kRows[] = {
      .description = "end a headless run after N presented frames (default 100000)",
      .missing = "--frames needs a number",
      .store = [](Options& o, const std::string& v) -> std::string {
-       auto frames = ParseWhole<long>(v, 1, 1L << 40);
+       auto frames = ParseWhole<std::int64_t>(v, 1, std::int64_t{1} << 40);
        if (!frames) return "--frames takes a whole number of at least 1, not " + Quoted(v);
        o.frames = *frames;
        return {};
@@ -189,8 +189,9 @@ constexpr OptionRow kRows[] = {
      .missing = "--screenshot needs FRAME:FILE",
      .store = [](Options& o, const std::string& v) -> std::string {
        const std::size_t colon = v.find(':');
-       auto frame = colon == std::string::npos ? std::nullopt
-                                               : ParseWhole<long>(v.substr(0, colon), 0, 1L << 40);
+       auto frame = colon == std::string::npos
+                        ? std::nullopt
+                        : ParseWhole<std::int64_t>(v.substr(0, colon), 0, std::int64_t{1} << 40);
        if (!frame || colon + 1 >= v.size())
          return "--screenshot takes FRAME:FILE, not " + Quoted(v);
        o.screenshots[*frame] = v.substr(colon + 1);

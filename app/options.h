@@ -24,8 +24,8 @@ struct Options {
   std::string frameHashFile;
   std::string atlasSheetFile;
   std::string dataFile = "Data.dat";
-  long frames = 0;  // 0: none given
-  std::map<long, std::string> screenshots;
+  std::int64_t frames = 0;  // 0: none given
+  std::map<std::int64_t, std::string> screenshots;
   double speedPercent = 100;
   int scale = 3;
   bool fullscreen = false;
@@ -42,6 +42,6 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments);
 // The text of --help, drawn from the option table.
 std::string UsageText();
 
-inline constexpr long kHeadlessFrameBound = 100000;
+inline constexpr std::int64_t kHeadlessFrameBound = 100000;
 
 }  // namespace purnakka

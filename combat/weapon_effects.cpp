@@ -7,6 +7,7 @@
 #include "game/weapon_numbers.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/float_math.h"
 #include "platform/palette.h"
 #include "platform/rounding.h"
 
@@ -35,7 +36,7 @@ void DrawRevolverFlashes(Game& game, float cd) {
   if (cd <= 10) return;
   // Half a sine wave over ten frames: the angle runs from 198 to 360 degrees, so the sine is
   // never above 0 and the heights never negative. At cd = 20 they are nearly, not quite, 0.
-  const float wave = std::sin(18 * cd * s.degToRad);
+  const float wave = Sin(18 * cd * s.degToRad);
   DrawEffect(game, s.shotX, s.shotY, 10 - 0.5f * cd, -4 * wave);
   DrawEffect(game, s.muzzleX, s.muzzleY, cd - 10, -8 * wave);
 }

@@ -64,6 +64,27 @@ TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
   }
 }
 
+// Each text output named "-" goes to standard output, exactly as it would go to its file.
+TEST(ProgramTest, ADashSendsEachTextOutputToStandardOutput) {
+  const char* const outputs[] = {"--trace", "--frame-hashes", "--record"};
+  const std::string game =
+      "--headless --input '" PURNAKKA_SOURCE_DIR "/tests/data/password-game.txt'";
+  for (const char* output : outputs) {
+    ScratchDirectory dir;
+    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+    const auto toFile = RunProgramIn(dir.path(), game + " " + output + " out.txt");
+    ASSERT_EQ(toFile.status, 0) << toFile.errors;
+    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto toOutput = RunProgramIn(dir.path(), game + " " + output + " -");
+    ASSERT_EQ(toOutput.status, 0) << toOutput.errors;
+    const std::string expected = testing::ReadFileText(dir / "out.txt");
+    EXPECT_GT(expected.size(), 100u) << output;
+    EXPECT_EQ(toOutput.output, expected) << output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "-")) << output;
+  }
+}
+
 // The times at which frames came into view, from a --frame-hashes file.
 std::map<long, double> FrameTimes(const std::filesystem::path& hashes) {
   std::map<long, double> times;
