@@ -2,12 +2,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/atlas_sheet.h"
 #include "app/options.h"
+#include "app/record_location.h"
 #include "app/run_settings.h"
 #include "combat/autopilot.h"
 #include "game/game.h"
@@ -24,9 +27,10 @@
 namespace purnakka {
 namespace {
 
-int Fail(const std::string& message) {
+// One line on standard error; 2 is the status of a refused command line.
+int Fail(const std::string& message, int status = 2) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
-  return 2;
+  return status;
 }
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
@@ -49,11 +53,26 @@ int Run(const Options& o) {
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
-  const PlatformSettings settings = PlatformSettingsFor(o);
+  std::error_code noPath;
+  RecordRequest request;
+  request.dataFile = o.dataFile;
+  request.dataGiven = o.dataGiven;
+  request.userRecord = o.userRecord;
+  request.shippedRecord =
+      ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
+  request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const RecordChoice record = ChooseRecord(request);
+  if (!record.error.empty()) {
+    std::fprintf(stderr, "purnakka: %s\n", record.error.c_str());
+    return 1;  // a fatal error, as a missing record is
+  }
+
+  PlatformSettings settings = PlatformSettingsFor(o);
+  settings.dataFile = record.dataFile;
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
-  if (!backend) return Fail(error);
+  if (!backend) return Fail(error, 1);
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
@@ -99,6 +118,10 @@ int main(int argc, char** argv) {
   const Options& o = *parsed.options;
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::fputs(VersionText().c_str(), stdout);
     return 0;
   }
   if (!o.atlasSheetFile.empty()) {

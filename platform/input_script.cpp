@@ -154,8 +154,7 @@ bool ScriptInput::Exhausted() const {
 }
 
 bool ScriptRecorder::Open(const std::string& path) {
-  out_.open(path, std::ios::binary | std::ios::trunc);
-  if (!out_) return false;
+  if (!out_.Open(path)) return false;
   out_ << kHeader << "\n# recorded by purnakka\n";
   out_.flush();
   return out_.good();

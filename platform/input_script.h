@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "platform/input_event.h"
 #include "platform/input_source.h"
 #include "platform/key_table.h"
+#include "platform/output_file.h"
 
 namespace purnakka {
 
@@ -75,7 +75,7 @@ class ScriptRecorder {
   bool ok() const { return out_.good(); }
 
  private:
-  std::ofstream out_;
+  OutputFile out_;
 };
 
 }  // namespace purnakka

@@ -27,12 +27,11 @@ RunRecord::RunRecord(const std::string& recordFile, const std::string& traceFile
     }
   }
   if (!traceFile.empty()) {
-    trace_.open(traceFile, std::ios::binary | std::ios::trunc);
-    if (!trace_) throw ProgramEnd{2, "cannot write the trace " + traceFile};
+    if (!trace_.Open(traceFile)) throw ProgramEnd{2, "cannot write the trace " + traceFile};
   }
   if (!frameHashFile.empty()) {
-    frameHashes_.open(frameHashFile, std::ios::binary | std::ios::trunc);
-    if (!frameHashes_) throw ProgramEnd{2, "cannot write the frame hashes " + frameHashFile};
+    if (!frameHashes_.Open(frameHashFile))
+      throw ProgramEnd{2, "cannot write the frame hashes " + frameHashFile};
   }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/input_script.h"
+#include "platform/output_file.h"
 #include "platform/pc_display.h"
 
 namespace purnakka {
@@ -34,8 +34,8 @@ class RunRecord {
 
  private:
   std::unique_ptr<ScriptRecorder> recorder_;
-  std::ofstream trace_;
-  std::ofstream frameHashes_;
+  OutputFile trace_;
+  OutputFile frameHashes_;
 };
 
 }  // namespace purnakka

@@ -61,10 +61,13 @@ if [ "${1:-}" = --graph ]; then
 fi
 
 echo "== SDL only in platform/sdl/*.cpp"
+# Its headers and its names in code; text in quotes (an environment setting for a test) is not SDL.
 while read -r hit; do
   fail "SDL outside the SDL backend's sources: $hit"
 done < <(git ls-files '*.cpp' '*.h' '*.inc' | grep -v '^platform/sdl/[^/]*\.cpp$' |
-  xargs grep -nE '#include *[<"]SDL|\bSDL_[A-Za-z]' || true)
+  xargs awk '/^#include *<SDL/ { print FILENAME ":" FNR ": " $0; next }
+             { line = $0; gsub(/"([^"\\]|\\.)*"/, "", line) }
+             line ~ /(^|[^A-Za-z0-9_])SDLK?_[A-Za-z]/ { print FILENAME ":" FNR ": " $0 }')
 
 echo "== every folder includes only the layers below it"
 while read -r from to file included; do

@@ -35,6 +35,7 @@ TEST(ParseOptionsTest, RefusesBadCommandLinesWithOneLine) {
       {"--autoplay", "--input", "x.txt"},
       {"--timedemo", "a.txt", "--input", "b.txt"},
       {"--data", ""},
+      {"--data", "my.dat", "--user-record"},  // two places for one record
       {"--headless", "--frames", "1099511627777"},
       {"--screenshot", "1099511627777:a.png"},
   };
