@@ -186,11 +186,9 @@ SheetScene CastPage() {
   Game& g = m.game;
   PcDisplay& d = m.screen();
   d.SetColour(15);
-  d.Locate(10, 8);
-  d.Print("N\x94ss\x94   Koipi   Pala    Pepe");
+  PrintPlaced(d, Text(Language::kFinnish, TextId::kCastVillainNames));
   d.SetColour(12);
-  d.Locate(16, 24);
-  d.Print("Vompanen");
+  PrintPlaced(d, Text(Language::kFinnish, TextId::kCastBoss));
   for (int k = 0; k < 4; ++k) {
     DrawSprite(g, kVillainSprite + 500 * k, kCentred10x10, 64.0f * k + 48, 64, 2);
   }
@@ -200,8 +198,7 @@ SheetScene CastPage() {
     DrawSprite(g, kPickupSprite + 36 * k, kCentred6x6, 64.0f * k + 48, 148, 4);
   }
   d.SetColour(15);
-  d.Locate(21, 5);
-  d.Print("rohto kranaatti  uzi   haulikko");
+  PrintPlaced(d, Text(Language::kFinnish, TextId::kCastPickupNames));
   return Take(m, "cast page pictures");
 }
 
