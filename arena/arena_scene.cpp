@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 
 namespace purnakka {
@@ -15,8 +16,12 @@ struct SceneColours {
 };
 
 // By episode; only the second one has rain.
-constexpr SceneColours kSceneColours[] = {{9, 3, 6}, {1, 9, 3}, {8, 3, 8}};
-constexpr int kRainColour = 1;
+constexpr SceneColours kSceneColours[] = {
+    {.upperSky = colour::kLightBlue, .lowerSky = colour::kCyan, .ground = colour::kBrown},
+    {.upperSky = colour::kBlue, .lowerSky = colour::kLightBlue, .ground = colour::kCyan},
+    {.upperSky = colour::kDarkGrey, .lowerSky = colour::kCyan, .ground = colour::kDarkGrey},
+};
+constexpr int kRainColour = colour::kBlue;
 constexpr float kRainFall = 4;
 constexpr float kRocksSpread = 1.02f, kRocksGrowth = 1.01f;
 constexpr float kPlantsSpread = 1.1f, kPlantsGrowth = 1.05f;

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 
 namespace purnakka {
@@ -14,9 +15,9 @@ constexpr float kBossGround = 200;  // the bottom edge of the view
 constexpr float kStrikeSize = 24;
 constexpr float kRightWall = 319;
 constexpr float kSceneryLimit = 16;
-constexpr int kUpperSkyColour = 12;
-constexpr int kLowerSkyColour = 13;
-constexpr int kGroundColour = 6;
+constexpr int kUpperSkyColour = colour::kLightRed;
+constexpr int kLowerSkyColour = colour::kLightMagenta;
+constexpr int kGroundColour = colour::kBrown;
 
 // Each episode's boss wears its own colours: 5 and 13 are raised by the episode index.
 ColourMap BossColours(float episode) {

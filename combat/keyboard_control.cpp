@@ -7,17 +7,12 @@
 #include "combat/shot_resolution.h"
 #include "combat/weapon_effects.h"
 #include "game/game.h"
+#include "game/weapon_numbers.h"
 #include "platform/key_table.h"
 #include "platform/text_case.h"
 
 namespace purnakka {
 namespace {
-
-constexpr float kGrenade = 3;
-
-float CooldownAfterFiring(float weapon) {
-  return 15 * weapon + 5;
-}
 
 void FireGun(GameState& s, Platform& machine) {
   const float w = s.firingWeapon;
@@ -27,7 +22,7 @@ void FireGun(GameState& s, Platform& machine) {
   s.shotY = s.aimY;
   s.muzzleX = s.aimX * 0.5f + 160;
   s.muzzleY = s.aimY * 0.25f + 120;
-  if (w == 0) {
+  if (w == weapon::kUzi) {
     // A shell still in flight is simply replaced by the new one.
     s.shellX = s.aimX * 0.5f + 160;
     s.shellY = s.aimY * 0.25f + 160;
@@ -41,7 +36,7 @@ void FireGun(GameState& s, Platform& machine) {
 
 void ThrowGrenade(GameState& s) {
   if (s.grenades <= 0 || s.fireCooldown != 0 || s.health <= 0) return;
-  s.fireCooldown = CooldownAfterFiring(kGrenade);
+  s.fireCooldown = CooldownAfterFiring(weapon::kGrenade);
   s.shotX = s.aimX;
   s.shotY = s.aimY;
   s.grenades -= 1;
@@ -59,13 +54,13 @@ void ActOnKey(Game& game) {
   } else if (key == "P" || key == "p") {
     WaitForPauseKey(game);
   } else if (key == "1" || key == "!") {
-    if (s.health > 0) s.weapon = 1;
+    if (s.health > 0) s.weapon = weapon::kRevolver;
   } else if (key == "2" || key == "\"") {
-    if (s.hasUzi == 1 && s.health > 0) s.weapon = 0;
+    if (s.hasUzi == 1 && s.health > 0) s.weapon = weapon::kUzi;
   } else if (key == "3" || key == "#") {
-    if (s.hasShotgun == 1 && s.health > 0) s.weapon = 2;
+    if (s.hasShotgun == 1 && s.health > 0) s.weapon = weapon::kShotgun;
   } else if (key == "4" || key == kKeyShiftFour) {
-    if (s.grenades > 0 && s.health > 0) s.weapon = kGrenade;
+    if (s.grenades > 0 && s.health > 0) s.weapon = weapon::kGrenade;
   } else if (key == kKeyLeft) {
     s.aimDx = -1;
     s.aimDy = 0;
@@ -79,7 +74,7 @@ void ActOnKey(Game& game) {
     s.aimDy = 1;
     s.aimDx = 0;
   } else if (key == kKeySpace) {
-    if (s.firingWeapon < kGrenade) {
+    if (s.firingWeapon < weapon::kGrenade) {
       FireGun(s, game.platform);
     } else {
       ThrowGrenade(s);

@@ -9,15 +9,12 @@
 #include "game/number_format.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 #include "texts/text_catalogue.h"
 
 namespace purnakka {
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kLightRed = 12;
-constexpr int kBlue = 1;
 
 // Floats from 2^23 up are whole already; they are shown as they are instead of clamped.
 constexpr float kAllWhole = 8388608.0f;
@@ -52,9 +49,9 @@ float ShownFloor(float value) {
 
 void Headings(const Game& game) {
   PcDisplay& screen = game.platform.display();
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   PlacedLine(game, TextId::kHeadingMaker);
-  screen.SetColour(kLightRed);
+  screen.SetColour(colour::kLightRed);
   PlacedLine(game, TextId::kHeadingTitle);
 }
 
@@ -90,7 +87,7 @@ void ShowKeyPage(Game& game) {
   PcDisplay& screen = game.platform.display();
   Headings(game);
   if (auto name = DifficultyName(game.state.difficulty)) PlacedLine(game, *name);
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   static constexpr TextId kRows[] = {
       TextId::kKeysOnTitle, TextId::kKeysDifficulty,  TextId::kKeysPlay,  TextId::kKeysPassword,
       TextId::kKeysQuit,    TextId::kKeysInPlay,      TextId::kKeysAim,   TextId::kKeysFire,
@@ -105,7 +102,7 @@ void ShowCastPage(Game& game) {
   PcDisplay& screen = game.platform.display();
   Headings(game);
   PlacedLine(game, TextId::kCastBoss);
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   PlacedLine(game, TextId::kCastVillains);
   PlacedLine(game, TextId::kCastVillainNames);
   PlacedLine(game, TextId::kCastPickups);
@@ -120,7 +117,7 @@ void ShowCastPage(Game& game) {
   if (s.castAnimFrame >= 4) s.castAnimFrame = 0;
 
   DrawSprite(game, kBossHeadSprite + 200, kCentred10x10, 160, 108, 4);
-  screen.Box(0, 132, 319, 159, kBlue);
+  screen.Box(0, 132, 319, 159, colour::kBlue);
   for (int k = 0; k < 4; ++k) {
     DrawSprite(game, kPickupBase + 36 * (k + 1), kCentred6x6, static_cast<float>(64 * k + 48), 148,
                4);
@@ -131,7 +128,7 @@ void ShowStatsPage(Game& game) {
   const GameState& s = game.state;
   PcDisplay& screen = game.platform.display();
   Headings(game);
-  screen.SetColour(kWhite);
+  screen.SetColour(colour::kWhite);
   PrintPlaced(screen, Text(game.language, TextId::kStatsScore));
   PrintNumber(screen, s.score);
   screen.EndLine();
@@ -147,7 +144,7 @@ void ShowStatsPage(Game& game) {
       game, {TextId::kStatsBestLevel, TextId::kStatsBestAccuracy, TextId::kStatsBestPlayTime},
       s.bestLevelText, s.bestAccuracy, s.bestPlayMinutes);
 
-  screen.SetColour(kLightRed);
+  screen.SetColour(colour::kLightRed);
   PrintPlaced(screen, Text(game.language, TextId::kStatsTotalPlayTime));
   PrintNumber(screen, ShownFloor(s.totalPlayMinutes));
   Line(screen, Text(game.language, TextId::kMinutes).text);

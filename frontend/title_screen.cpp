@@ -8,6 +8,7 @@
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
 #include "platform/key_table.h"
+#include "platform/palette.h"
 
 namespace purnakka {
 namespace {
@@ -84,7 +85,7 @@ void DrawTitleArt(Game& game) {
   GameState& s = game.state;
   float z = s.titleZoom;
   const float h = z * 0.5f + 2;
-  game.platform.display().Box(0, 0, 319, 199, 3);
+  game.platform.display().Box(0, 0, 319, 199, colour::kCyan);
   DrawPitchedSprite(game, kTitleTopSprite, kCentred57x8, 160, 50, z, h, 4, h);
   // The middle piece swaps the roles of the two scales.
   DrawPitchedSprite(game, kTitleMiddleSprite, kCentred14x8, 160, 100, h, z, h, 4);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "platform/input_event.h"
 #include "platform/input_source.h"
 #include "platform/key_table.h"
+#include "platform/output_file.h"
 
 namespace purnakka {
 
@@ -30,7 +30,7 @@ namespace purnakka {
 // character (UTF-8; it must exist in code page 437), code:N for the byte N, ext:N for the
 // extended key with scan code N.
 struct ScriptEvent {
-  long frame = 0;
+  std::int64_t frame = 0;
   InputEvent event;
 };
 
@@ -50,7 +50,7 @@ ScriptParseResult ParseInputScript(std::string_view text);
 class ScriptInput final : public InputSource {
  public:
   explicit ScriptInput(InputScript script);
-  void Pump(long frame, bool waiting, std::vector<InputEvent>& events) override;
+  void Pump(std::int64_t frame, bool waiting, std::vector<InputEvent>& events) override;
   bool TakeClock(float& value) override;
   bool Exhausted() const override;
   bool HasSeed() const override { return script_.seed.has_value(); }
@@ -68,14 +68,14 @@ class ScriptRecorder {
  public:
   bool Open(const std::string& path);
   void WriteSeed(std::uint32_t seed);
-  void WriteKey(long frame, const std::string& key);
-  void WriteLine(long frame, const std::string& cp437Text);
-  void WriteClock(long frame, float value);
-  void WriteQuit(long frame);
+  void WriteKey(std::int64_t frame, const std::string& key);
+  void WriteLine(std::int64_t frame, const std::string& cp437Text);
+  void WriteClock(std::int64_t frame, float value);
+  void WriteQuit(std::int64_t frame);
   bool ok() const { return out_.good(); }
 
  private:
-  std::ofstream out_;
+  OutputFile out_;
 };
 
 }  // namespace purnakka

@@ -6,6 +6,7 @@
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
 #include "platform/key_table.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 #include "scenes/outdoor_scene.h"
 
@@ -21,13 +22,13 @@ constexpr Caption kCaptions[] = {
 // The boss's cells are always 9 x 9 pixels; their distance is his stretch.
 constexpr float kBossCellExtent = 8;
 
-// The maker's two lines on black for 200 frames, or until Escape. Leaves the text colour at 15.
+// The maker's two lines on black for 200 frames, or until Escape. Leaves the text colour white.
 void ShowBanner(Game& game) {
   PcDisplay& screen = game.platform.display();
   for (float sceneFrame = 1; sceneFrame <= 200; sceneFrame += 1) {
-    screen.SetColour(12);
+    screen.SetColour(colour::kLightRed);
     PrintPlaced(screen, Text(game.language, TextId::kBannerMaker));
-    screen.SetColour(15);
+    screen.SetColour(colour::kWhite);
     PrintPlaced(screen, Text(game.language, TextId::kBannerPresents));
     if (game.platform.ReadKey() == kKeyEscape) return;  // the frame just drawn is not shown
     PresentFrame(game);
@@ -43,16 +44,12 @@ struct BossStretch {
 // first shrinks towards his true height, then pulls him apart sideways.
 void UpdateStoryBoss(Game& game, BossStretch& stretch, float sceneFrame) {
   GameState& s = game.state;
-  s.bossDy += 1;
-  s.bossX += s.bossDx;
-  s.bossY += s.bossDy;
-  if (s.bossY >= 130) {
-    s.bossY = 130;
+  BounceBoss(game, [](Game& game) {
+    GameState& s = game.state;
     s.bossDx = game.platform.Random() * 8 - 4;
     s.bossDy = -6 - game.platform.Random() * 10;
     s.shake += 5;
-  }
-  StopAtWalls(s.bossX, s.bossDx);
+  });
   s.bossFrame += 0.25f;
   if (s.bossFrame >= 4) s.bossFrame = 0;
   if (stretch.pitchY > 8) stretch.pitchY -= 1;

@@ -26,6 +26,9 @@ void DrawSceneBackdrop(Game& game);
 void UpdateSceneVillains(Game& game);
 // The walls at x 0 and 319: the position stops there and the sideways speed turns round.
 void StopAtWalls(float& x, float& dx);
+// One frame of the boss (or his head) under gravity over the ground at y = 130: `landed` sets
+// the rebound when he touches it, before the walls stop him.
+void BounceBoss(Game& game, void (*landed)(Game& game));
 
 // Two caption lines shown from frame `first` to frame `last`, both included. A line without
 // text is left out.
