@@ -27,9 +27,10 @@
 namespace purnakka {
 namespace {
 
-int Fail(const std::string& message) {
+// One line on standard error; 2 is the status of a refused command line.
+int Fail(const std::string& message, int status = 2) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
-  return 2;
+  return status;
 }
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
@@ -71,7 +72,7 @@ int Run(const Options& o) {
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
-  if (!backend) return Fail(error);
+  if (!backend) return Fail(error, 1);
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 #include <thread>
 
 #include "platform/page_scaler.h"
+#include "platform/window_size.h"
 
 namespace purnakka {
 namespace {
@@ -145,6 +147,19 @@ void PushTextPresses(const char* text, std::vector<InputEvent>& events) {
   }
 }
 
+// Where X11 or Wayland is the screen, the environment names it.
+bool HasDisplay() {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowSettings& settings)
@@ -161,6 +176,14 @@ std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::str
 }
 
 bool SdlBackend::Init(std::string& error) {
+  // Without a screen SDL falls back to a driver that shows nothing, and the game would run
+  // unseen for ever.
+  constexpr const char* kUseHeadless = "; --headless runs the game without a screen";
+  if (!HasDisplay()) {
+    error = std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") +
+            kUseHeadless;
+    return false;
+  }
   // The picture is already scaled; the window's own shared-memory surface shows it for next to
   // no processor time, where a texture behind the surface would go through a software GL.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
@@ -168,11 +191,21 @@ bool SdlBackend::Init(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (const std::string driver = current ? current : "";
+      driver == "offscreen" || driver == "dummy") {
+    error = "the video driver \"" + driver + "\" shows no window" + kUseHeadless;
+    return false;
+  }
   const int height = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kScreenWidth * settings_.scale, height * settings_.scale, flags);
+  WindowSize size{kScreenWidth * settings_.scale, height * settings_.scale};
+  // A scale too large for the display gives the largest window of the same shape that fits.
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    size = FitWindowSize(size, {usable.w, usable.h}, {kScreenWidth, height});
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;

@@ -1,6 +1,7 @@
 // The whole program, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -40,6 +41,27 @@ TEST(ProgramTest, ABadInputScriptIsRefusedNamingTheLine) {
   const auto run = RunProgramIn(dir.path(), "--headless --input keys.txt");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
+}
+
+// A window run where nothing can show the window stops at once, naming the way to run without
+// one; `timeout` ends a run that would go on unseen.
+TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
+  const char* const environments[] = {
+      "-u DISPLAY -u WAYLAND_DISPLAY",
+      "DISPLAY= WAYLAND_DISPLAY=",
+      "DISPLAY=:77 SDL_VIDEODRIVER=dummy",
+      "DISPLAY=:77 SDL_VIDEODRIVER=offscreen",
+  };
+  for (const char* environment : environments) {
+    ScratchDirectory dir;
+    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+    const auto run = RunProgramIn(dir.path(), "", std::string(environment) + " timeout 20");
+    EXPECT_EQ(run.status, 1) << environment << ": " << run.errors;
+    EXPECT_NE(run.errors.find("--headless"), std::string::npos) << environment;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"),
+              testing::ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
+  }
 }
 
 // Each text output named "-" goes to standard output, exactly as it would go to its file.
