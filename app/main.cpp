@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/atlas_sheet.h"
 #include "app/options.h"
 #include "app/record_location.h"
 #include "app/run_settings.h"
 #include "combat/autopilot.h"
 #include "game/game.h"
 #include "game/game_driver.h"
-#include "graphics/atlas_sheet.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
@@ -80,6 +80,7 @@ int Run(const Options& o) {
   try {
     Platform platform(*backend, settings);
     Game game(platform);
+    game.language = o.language;
     std::unique_ptr<Autopilot> pilot;
     if (script) platform.AttachInput(script.get());
     if (o.autoplay) {

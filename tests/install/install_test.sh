@@ -37,7 +37,7 @@ if [ "$what" = install ]; then
   for f in bin/purnakka share/purnakka/Data.dat \
            share/applications/io.purnakka.Purnakka.desktop \
            share/metainfo/io.purnakka.Purnakka.metainfo.xml \
-           share/doc/purnakka/copyright; do
+           share/doc/purnakka/copyright share/man/man6/purnakka.6.gz; do
     [ -f "$root/$f" ] || fail "cmake --install did not lay out $f"
   done
   for size in 16 22 24 32 48 64 128 256; do
@@ -48,6 +48,12 @@ if [ "$what" = install ]; then
   desktop-file-validate "$root/share/applications/io.purnakka.Purnakka.desktop"
   appstreamcli validate --no-net "$root/share/metainfo/io.purnakka.Purnakka.metainfo.xml"
   [ "$("$root/bin/purnakka" --version)" = "purnakka $version" ] || fail "--version"
+  # The manual page reads without complaint and describes every option that --help lists.
+  manual="$(MANWIDTH=100 man --warnings -l "$root/share/man/man6/purnakka.6.gz" 2>"$work/man.err")"
+  [ -s "$work/man.err" ] && fail "the manual page: $(cat "$work/man.err")"
+  for option in $("$root/bin/purnakka" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -qE -- "^ *(-[a-z], )?$option( |$)" <<<"$manual" || fail "the manual page lacks $option"
+  done
   check_user_record "$root/bin/purnakka" "$root/share/purnakka/Data.dat"
   echo "ok: the installed files are in place and validate"
 else
