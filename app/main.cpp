@@ -80,6 +80,7 @@ int Run(const Options& o) {
   try {
     Platform platform(*backend, settings);
     Game game(platform);
+    game.language = o.language;
     std::unique_ptr<Autopilot> pilot;
     if (script) platform.AttachInput(script.get());
     if (o.autoplay) {

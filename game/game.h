@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "platform/platform.h"
+#include "texts/text_catalogue.h"
 
 namespace purnakka {
 
@@ -11,6 +12,8 @@ struct Game {
 
   GameState state;
   Platform& platform;
+  // The language of the texts on screen; it changes nothing else.
+  Language language = Language::kFinnish;
   // The boss fight's horizon, chosen by DrawBossSky and used by DrawBossGround in the same frame.
   float bossHorizonY = 0;
 };

@@ -29,8 +29,10 @@ class LevelTextForTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelTextForTest, NamesWhereTheGameEnded) {
   const LevelCase& c = GetParam();
-  EXPECT_EQ(LevelTextFor(c.energy, c.episode, c.level, c.health), c.text)
-      << c.energy << " " << c.episode << " " << c.level << " " << c.health;
+  const auto id = LevelTextFor(c.energy, c.episode, c.level, c.health);
+  const auto text =
+      id ? std::optional<std::string>(Text(Language::kFinnish, *id).text) : std::nullopt;
+  EXPECT_EQ(text, c.text) << c.energy << " " << c.episode << " " << c.level << " " << c.health;
 }
 
 INSTANTIATE_TEST_SUITE_P(
