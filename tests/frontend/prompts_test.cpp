@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"QuotedComma", "0 line \"Pe,pe\"\n", "Pe,pe"},
                       TypedCase{"QuotesAroundTheLine", "0 line \"Pepe\"\n", "Pepe"},
                       TypedCase{"UmlautsAreCodePage437", "0 line J\xC3\xA4\xC3\xB6\n", "J\x84\x94"},
-                      TypedCase{"CommaIsRefused", "0 line Pe,pe\n0 line Pepe\n", "Pepe"}),
+                      TypedCase{"CommaIsRefused", "0 line Pe,pe\n0 line Pepe\n", "Pepe"},
+                      // Typed key by key, the space is a letter like the others.
+                      TypedCase{"KeyByKeyKeepsTheSpaces",
+                                "0 key k\n0 key u\n0 key u\n0 key s\n0 key i\n0 key space\n"
+                                "0 key p\n0 key u\n0 key t\n0 key o\n0 key enter\n",
+                                "kuusi puto"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AskPassword, AsksOnTheShownPage) {
