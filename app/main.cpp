@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!o.atlasSheetFile.empty()) {
-    if (!WriteAtlasSheet(o.atlasSheetFile)) return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
+    if (!WriteAtlasSheet(o.atlasSheetFile))
+      return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
   return Run(o);
