@@ -256,8 +256,9 @@ void Platform::EndProgram(int status) {
   throw ProgramEnd{status, {}};
 }
 
-void Platform::FatalError(std::string_view fault) {
-  std::fprintf(stderr, "purnakka: %.*s\n", static_cast<int>(fault.size()), fault.data());
+void Platform::FatalError(std::string_view fault, std::string_view detail) {
+  std::fprintf(stderr, "purnakka: %.*s%s%.*s\n", static_cast<int>(fault.size()), fault.data(),
+               detail.empty() ? "" : ": ", static_cast<int>(detail.size()), detail.data());
   inFatalError_ = true;
   const int shown = display_.shownPage();
   display_.SelectPage(shown, shown);

@@ -94,11 +94,14 @@ class Platform {
 
   // --- files, trace and program end
   const std::string& dataFile() const { return settings_.dataFile; }
+  // While the autopilot plays, the record file is left as it was.
+  bool KeepsRecordFile() const { return source_ && source_->KeepsRecordFile(); }
   void Trace(std::string_view line);
   [[noreturn]] void EndProgram(int status);
   // Shows the error report, then "Hit any key to return to system", waits for a key and ends
   // the program with status 1.
-  [[noreturn]] void FatalError(std::string_view fault);
+  // `detail`, when given, follows the fault on standard error only: what the player can do.
+  [[noreturn]] void FatalError(std::string_view fault, std::string_view detail = {});
   // Saves the screenshots still due; called once when the program ends.
   void Finish();
 

@@ -85,6 +85,18 @@ TEST(ProgramTest, ADashSendsEachTextOutputToStandardOutput) {
   }
 }
 
+// The fatal screen says only what the game always said; standard error says where the record
+// was looked for and how to get one.
+TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
+  ScratchDirectory dir;
+  const auto run = RunProgramIn(dir.path(), "--headless --data records/mine.dat");
+  EXPECT_EQ(run.status, 1);
+  const std::string looked = (dir / "records/mine.dat").string();
+  EXPECT_EQ(run.errors, "purnakka: File not found: no record file " + looked +
+                            " (tools/play.sh puts the shipped one in place; --data FILE names "
+                            "another)\n");
+}
+
 // The times at which frames came into view, from a --frame-hashes file.
 std::map<long, double> FrameTimes(const std::filesystem::path& hashes) {
   std::map<long, double> times;

@@ -37,6 +37,26 @@ TEST(WholeGameTest, ARecordedWinningGamePlaysTheSameAgain) {
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
 }
 
+// The same game played by the autopilot itself: it records the same script and leaves the record
+// file as it was, though it beats the record; the script played back is a player's game again and
+// writes the Data.dat of the recorded game.
+TEST(WholeGameTest, TheAutopilotLeavesTheRecordFileAndItsRecordingWritesIt) {
+  ScratchDirectory dir;
+  PutShippedRecord(dir);
+  const std::string shipped = ReadFileText(dir / "Data.dat");
+  std::filesystem::permissions(dir / "Data.dat", std::filesystem::perms(0640));
+  const auto played =
+      RunProgramIn(dir.path(), "--headless --autoplay-games 1 --seed 9 --record game.txt");
+  ASSERT_EQ(played.status, 0) << played.errors;
+  EXPECT_EQ(ReadFileText(dir / "game.txt"), ReadFileText(kTestData + "autopilot-game.txt"));
+  EXPECT_EQ(ReadFileText(dir / "Data.dat"), shipped);
+  EXPECT_EQ(std::filesystem::status(dir / "Data.dat").permissions(), std::filesystem::perms(0640));
+
+  const auto replayed = RunProgramIn(dir.path(), "--headless --input game.txt");
+  ASSERT_EQ(replayed.status, 0) << replayed.errors;
+  EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
+}
+
 // A game started with "  halkoa  " at the password prompt, given up in the second level with
 // 3030 points (more than the shipped record's), the name Pepe typed, 150 seconds of play.
 TEST(WholeGameTest, APasswordGameThatBeatsTheRecordIsWrittenAndReadBack) {
