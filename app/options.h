@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "texts/text_catalogue.h"
+#include "game/text_catalogue.h"
 
 namespace purnakka {
 

@@ -7,11 +7,11 @@
 
 #include "game/game.h"
 #include "game/number_format.h"
+#include "game/text_catalogue.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
 #include "platform/palette.h"
 #include "platform/rounding.h"
-#include "texts/text_catalogue.h"
 
 namespace purnakka {
 namespace {

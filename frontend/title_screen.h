@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "texts/text_catalogue.h"
+#include "game/text_catalogue.h"
 
 namespace purnakka {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/text_catalogue.h"
 #include "platform/platform.h"
-#include "texts/text_catalogue.h"
 
 namespace purnakka {
 

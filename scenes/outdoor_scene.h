@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "texts/text_catalogue.h"
+#include "game/text_catalogue.h"
 
 namespace purnakka {
 

@@ -30,15 +30,14 @@ declare -A allowed=(
   [platform/headless]="platform"
   [platform/sdl]="platform"
   [platform/web]="platform"
-  [texts]="platform"
-  [game]="platform texts"
-  [graphics]="platform texts game"
-  [combat]="platform texts game graphics"
-  [arena]="platform texts game graphics"
-  [frontend]="platform texts game graphics"
-  [scenes]="platform texts game graphics combat"
-  [driver]="platform texts game graphics combat arena frontend scenes"
-  [app]="platform platform/headless platform/sdl platform/web texts game graphics combat arena frontend scenes driver"
+  [game]="platform"
+  [graphics]="platform game"
+  [combat]="platform game graphics"
+  [arena]="platform game graphics"
+  [frontend]="platform game graphics"
+  [scenes]="platform game graphics combat"
+  [driver]="platform game graphics combat arena frontend scenes"
+  [app]="platform platform/headless platform/sdl platform/web game graphics combat arena frontend scenes driver"
 )
 
 game_sources() {

@@ -1,6 +1,6 @@
 // The English texts keep to the Finnish layout: same rows, inside the 40 x 25 grid, centred where
 // the Finnish is, clear of each other, and over the scenes no wider than the Finnish strip.
-#include "texts/text_catalogue.h"
+#include "game/text_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -209,9 +209,12 @@ TEST_P(EnglishText, KeepsToTheFinnishLayout) {
   SCOPED_TRACE(Describe(Language::kEnglish, layout.id));
 
   ASSERT_FALSE(en.text.empty());
-  for (char c : en.text)
+  for (char c : en.text) {
     EXPECT_GE(static_cast<unsigned char>(c), 32) << "a control character";
-  if (layout.name) EXPECT_EQ(en.text, fi.text) << "names stay as they are";
+  }
+  if (layout.name) {
+    EXPECT_EQ(en.text, fi.text) << "names stay as they are";
+  }
 
   EXPECT_EQ(en.row, fi.row);
   if (layout.screens == kNowhere) {
@@ -225,7 +228,9 @@ TEST_P(EnglishText, KeepsToTheFinnishLayout) {
   if (layout.follow == Follow::kNameAndNumber) {
     EXPECT_LE(en.text.size(), fi.text.size()) << "a name that fits in Finnish must fit here";
   }
-  if (layout.centred) EXPECT_LE(std::fabs(LetterCentre(en) - LetterCentre(fi)), 1.0);
+  if (layout.centred) {
+    EXPECT_LE(std::fabs(LetterCentre(en) - LetterCentre(fi)), 1.0);
+  }
   if (layout.screens & kOverPictures) {
     EXPECT_TRUE(Covered(Language::kFinnish, layout).Holds(span))
         << "covers a part of the picture that the Finnish leaves clear";

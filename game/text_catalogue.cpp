@@ -1,4 +1,4 @@
-#include "texts/text_catalogue.h"
+#include "game/text_catalogue.h"
 
 #include <array>
 
