@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "graphics/opaque_runs.h"
 #include "platform/platform.h"
 
 namespace purnakka {
@@ -13,6 +14,8 @@ struct Game {
   Platform& platform;
   // The boss fight's horizon, chosen by DrawBossSky and used by DrawBossGround in the same frame.
   float bossHorizonY = 0;
+  // Where the atlas's opaque cells lie, for the painter.
+  OpaqueRuns atlasRuns;
 };
 
 }  // namespace purnakka
