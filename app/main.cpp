@@ -2,15 +2,19 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/atlas_sheet.h"
 #include "app/options.h"
+#include "app/record_location.h"
+#include "app/run_settings.h"
 #include "combat/autopilot.h"
 #include "game/game.h"
 #include "game/game_driver.h"
-#include "graphics/atlas_sheet.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
@@ -23,19 +27,16 @@
 namespace purnakka {
 namespace {
 
-int Fail(const std::string& message) {
+// One line on standard error; 2 is the status of a refused command line.
+int Fail(const std::string& message, int status = 2) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
-  return 2;
+  return status;
 }
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.clock.value_or(12 * 3600.0));
 #ifdef PURNAKKA_WITH_SDL
-  WindowSettings window;
-  window.scale = o.scale;
-  window.fullscreen = o.fullscreen;
-  window.keepAspect = !o.noAspect;
-  return SdlBackend::Open(window, error);
+  return OpenSdlBackend(WindowSettingsFor(o), error);
 #else
   error = "this build has no window; use --headless";
   return nullptr;
@@ -52,26 +53,34 @@ int Run(const Options& o) {
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
-  PlatformSettings settings;
-  settings.dataFile = o.dataFile;
-  settings.speedPercent = o.speedPercent;
-  settings.seed = o.seed;
-  settings.frameLimit = o.headless ? (o.frames > 0 ? o.frames : kHeadlessFrameBound) : 0;
-  settings.screenshots = o.screenshots;
-  settings.traceFile = o.traceFile;
-  settings.recordFile = o.recordFile;
-  settings.frameHashFile = o.frameHashFile;
+  std::error_code noPath;
+  RecordRequest request;
+  request.dataFile = o.dataFile;
+  request.dataGiven = o.dataGiven;
+  request.userRecord = o.userRecord;
+  request.shippedRecord =
+      ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
+  request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const RecordChoice record = ChooseRecord(request);
+  if (!record.error.empty()) {
+    std::fprintf(stderr, "purnakka: %s\n", record.error.c_str());
+    return 1;  // a fatal error, as a missing record is
+  }
+
+  PlatformSettings settings = PlatformSettingsFor(o);
+  settings.dataFile = record.dataFile;
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
-  if (!backend) return Fail(error);
+  if (!backend) return Fail(error, 1);
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
-  long frames = 0;
+  std::int64_t frames = 0;
   try {
     Platform platform(*backend, settings);
     Game game(platform);
+    game.language = o.language;
     std::unique_ptr<Autopilot> pilot;
     if (script) platform.AttachInput(script.get());
     if (o.autoplay) {
@@ -92,8 +101,8 @@ int Run(const Options& o) {
   if (!o.timedemoFile.empty()) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("timedemo frames=%ld seconds=%.3f fps=%.0f\n", frames, seconds,
-                seconds > 0 ? frames / seconds : 0.0);
+    std::printf("timedemo frames=%lld seconds=%.3f fps=%.0f\n", static_cast<long long>(frames),
+                seconds, seconds > 0 ? frames / seconds : 0.0);
   }
   return status;
 }
@@ -110,6 +119,10 @@ int main(int argc, char** argv) {
   const Options& o = *parsed.options;
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::fputs(VersionText().c_str(), stdout);
     return 0;
   }
   if (!o.atlasSheetFile.empty()) {

@@ -55,7 +55,7 @@ constexpr OptionRow kRows[] = {
     {.name = "--scale",
      .placeholder = "N",
      .section = kWindow,
-     .description = "window size: N times 320 x 240 (default 3)",
+     .description = "window size: N times 320 x 240, at most what the display holds (default 3)",
      .missing = "--scale needs a number",
      .store = [](Options& o, const std::string& v) -> std::string {
        auto scale = ParseWhole<int>(v, 1, 16);
@@ -80,6 +80,17 @@ constexpr OptionRow kRows[] = {
        auto speed = ParseNumber(v, 1, 10000);
        if (!speed) return "--speed takes a percentage from 1 to 10000, not " + Quoted(v);
        o.speedPercent = *speed;
+       return {};
+     }},
+    {.name = "--lang",
+     .placeholder = "LANG",
+     .section = kWindow,
+     .description = "language of the texts on screen: fi Finnish (default) or en English",
+     .missing = "--lang needs fi or en",
+     .store = [](Options& o, const std::string& v) -> std::string {
+       auto language = LanguageNamed(v);
+       if (!language) return "--lang takes fi or en, not " + Quoted(v);
+       o.language = *language;
        return {};
      }},
     {.name = "--autoplay",
@@ -116,7 +127,16 @@ constexpr OptionRow kRows[] = {
      .description = "the record file (default Data.dat in the working directory)",
      .missing = "--data needs a file name",
      .refusesEmpty = true,
-     .store = SetName<&Options::dataFile>},
+     .store = [](Options& o, const std::string& v) -> std::string {
+       o.dataFile = v;
+       o.dataGiven = true;
+       return {};
+     }},
+    {.name = "--user-record",
+     .section = kRecords,
+     .description = "the record in $XDG_DATA_HOME/purnakka/Data.dat, the installed copy put "
+                    "there the first time (the menu's way)",
+     .store = SetSwitch<&Options::userRecord>},
     {.name = "--seed",
      .placeholder = "N",
      .section = kRecords,
@@ -166,7 +186,7 @@ constexpr OptionRow kRows[] = {
      .description = "end a headless run after N presented frames (default 100000)",
      .missing = "--frames needs a number",
      .store = [](Options& o, const std::string& v) -> std::string {
-       auto frames = ParseWhole<long>(v, 1, 1L << 40);
+       auto frames = ParseWhole<std::int64_t>(v, 1, std::int64_t{1} << 40);
        if (!frames) return "--frames takes a whole number of at least 1, not " + Quoted(v);
        o.frames = *frames;
        return {};
@@ -189,8 +209,9 @@ constexpr OptionRow kRows[] = {
      .missing = "--screenshot needs FRAME:FILE",
      .store = [](Options& o, const std::string& v) -> std::string {
        const std::size_t colon = v.find(':');
-       auto frame = colon == std::string::npos ? std::nullopt
-                                               : ParseWhole<long>(v.substr(0, colon), 0, 1L << 40);
+       auto frame = colon == std::string::npos
+                        ? std::nullopt
+                        : ParseWhole<std::int64_t>(v.substr(0, colon), 0, std::int64_t{1} << 40);
        if (!frame || colon + 1 >= v.size())
          return "--screenshot takes FRAME:FILE, not " + Quoted(v);
        o.screenshots[*frame] = v.substr(colon + 1);
@@ -214,6 +235,9 @@ constexpr OptionRow kRows[] = {
      .description = "show this help and exit",
      .store = SetSwitch<&Options::help>,
      .alias = "-h"},
+    {.name = "--version",
+     .description = "show the name and version and exit",
+     .store = SetSwitch<&Options::version>},
 };
 
 }  // namespace

@@ -24,9 +24,14 @@ std::string UsageText() {
     text += line + std::string(row.description) + "\n";
   }
   text +=
-      "\nKeys in play: arrows aim, space fires, 1-4 choose the weapon, P pauses, Esc gives up.\n"
+      "\nA FILE of - for --record, --trace or --frame-hashes is standard output.\n"
+      "Keys in play: arrows aim, space fires, 1-4 choose the weapon, P pauses, Esc gives up.\n"
       "F12 saves the picture on view as purnakka-NNNN.png in the working directory.\n";
   return text;
+}
+
+std::string VersionText() {
+  return std::string("purnakka ") + PURNAKKA_VERSION + "\n";
 }
 
 OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
@@ -50,6 +55,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     o.inputFile = o.timedemoFile;
     o.headless = true;
   }
+  if (o.dataGiven && o.userRecord) return fail("--data and --user-record both name the record");
   if (o.autoplay && !o.inputFile.empty()) return fail("--autoplay and --input both want to play");
   if (!o.headless && o.frames > 0) return fail("--frames bounds a --headless run");
   if (!o.headless && o.clock) return fail("--clock sets the clock of a --headless run");

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 
 namespace purnakka {
@@ -15,8 +16,12 @@ struct SceneColours {
 };
 
 // By episode; only the second one has rain.
-constexpr SceneColours kSceneColours[] = {{9, 3, 6}, {1, 9, 3}, {8, 3, 8}};
-constexpr int kRainColour = 1;
+constexpr SceneColours kSceneColours[] = {
+    {.upperSky = colour::kLightBlue, .lowerSky = colour::kCyan, .ground = colour::kBrown},
+    {.upperSky = colour::kBlue, .lowerSky = colour::kLightBlue, .ground = colour::kCyan},
+    {.upperSky = colour::kDarkGrey, .lowerSky = colour::kCyan, .ground = colour::kDarkGrey},
+};
+constexpr int kRainColour = colour::kBlue;
 constexpr float kRainFall = 4;
 constexpr float kRocksSpread = 1.02f, kRocksGrowth = 1.01f;
 constexpr float kPlantsSpread = 1.1f, kPlantsGrowth = 1.05f;
@@ -40,15 +45,17 @@ void DrawRain(Game& game) {
 
 }  // namespace
 
-void DrawArena(Game& game) {
-  GameState& s = game.state;
-  PcDisplay& screen = game.platform.display();
-  const SceneColours colours = ColoursFor(s.episode);
-
-  const float horizonY = 120 - 0.2f * s.aimY + (game.platform.Random() * s.shake * 4 - 2 * s.shake);
+void DrawRoadBands(PcDisplay& screen, float episode, float horizonY) {
+  const SceneColours colours = ColoursFor(episode);
   screen.Box(0, 0, 319, 0.3f * horizonY, colours.upperSky);
   screen.Box(0, 0.3f * horizonY, 319, horizonY, colours.lowerSky);
   screen.Box(0, horizonY, 319, 199, colours.ground);
+}
+
+void DrawArena(Game& game) {
+  GameState& s = game.state;
+  const float horizonY = 120 - 0.2f * s.aimY + (game.platform.Random() * s.shake * 4 - 2 * s.shake);
+  DrawRoadBands(game.platform.display(), s.episode, horizonY);
 
   for (int i = 0; i < 3; ++i) {
     const float x = SceneryScreenX(game, i);

@@ -1,6 +1,7 @@
 #include "arena/level_setup.h"
 
 #include "game/game.h"
+#include "game/weapon_numbers.h"
 
 namespace purnakka {
 
@@ -12,7 +13,8 @@ void SetUpLevel(Game& game) {
   s.aimDx = 0;
   s.aimDy = 0;
   s.fireCooldown = 0;
-  s.weapon = 1;  // every level starts with the revolver in hand, whatever else is owned
+  s.weapon =
+      weapon::kRevolver;  // every level starts with the revolver in hand, whatever else is owned
   s.shellY = 200;
   s.shake = 0;
   s.enemiesLeft = 5 + 5 * s.difficulty;

@@ -4,14 +4,19 @@
 #include <cmath>
 
 #include "game/game_state.h"
+#include "game/weapon_numbers.h"
+#include "platform/float_math.h"
+#include "platform/key_table.h"
 
 namespace purnakka {
 namespace {
 
 constexpr float kStep = 8;  // the crosshair's glide per frame
-constexpr int kUzi = 0, kRevolver = 1, kShotgun = 2, kGrenade = 3;
-
-const std::string kLeft("\0K", 2), kRight("\0M", 2), kUp("\0H", 2), kDown("\0P", 2);
+// The autopilot counts weapons in whole numbers, as it indexes its keys with them.
+constexpr int kUzi = static_cast<int>(weapon::kUzi);
+constexpr int kRevolver = static_cast<int>(weapon::kRevolver);
+constexpr int kShotgun = static_cast<int>(weapon::kShotgun);
+constexpr int kGrenade = static_cast<int>(weapon::kGrenade);
 
 float Clamp(float v, float low, float high) {
   return std::min(std::max(v, low), high);
@@ -21,7 +26,7 @@ float Clamp(float v, float low, float high) {
 float FramesToReach(float size, float limit, float growth) {
   if (size <= 0) return 1000;
   if (size >= limit) return 0;
-  return std::log(limit / size) / std::log(growth);
+  return Log(limit / size) / Log(growth);
 }
 
 // A hopping body `frames` frames on: gravity 1, side walls, resting on the ground line.
@@ -78,7 +83,7 @@ Autopilot::Target Autopilot::ChooseTarget() const {
   Target best;
   const int slots = static_cast<int>(Clamp(s.episode, 0, 2));
   auto consider = [&](Kind kind, int slot, float x, float y, float damage, float framesLeft) {
-    const float travel = std::hypot(x - s.aimX, y - s.aimY) / kStep;
+    const float travel = Hypot(x - s.aimX, y - s.aimY) / kStep;
     const float priority = damage / (framesLeft + 0.5f * travel + 1);
     if (priority > best.priority) best = {kind, slot, priority};
   };
@@ -133,16 +138,20 @@ std::string Autopilot::PlayKey() const {
   const Zone next = ZoneOf(target, inHand, 1);
   const float nextX = Clamp(s.aimX + kStep * s.aimDx, 0, 319);
   const float nextY = Clamp(s.aimY + kStep * s.aimDy, 0, 199);
-  if (s.fireCooldown == 0 && inHand == wanted && next.Holds(nextX, nextY)) return " ";
+  if (s.fireCooldown == 0 && inHand == wanted && next.Holds(nextX, nextY))
+    return std::string(kKeySpace);
 
   // Otherwise turn (or keep going) so that the step after next lands as near the target as can be.
   const Zone after = ZoneOf(target, inHand, 2);
   struct Turn {
     float dx, dy;
-    const std::string* key;
+    std::string_view key;
   };
-  const Turn turns[] = {
-      {s.aimDx, s.aimDy, nullptr}, {-1, 0, &kLeft}, {1, 0, &kRight}, {0, -1, &kUp}, {0, 1, &kDown}};
+  const Turn turns[] = {{s.aimDx, s.aimDy, {}},
+                        {-1, 0, kKeyLeft},
+                        {1, 0, kKeyRight},
+                        {0, -1, kKeyUp},
+                        {0, 1, kKeyDown}};
   const Turn* best = nullptr;
   float bestDistance = 1e30f;
   for (const Turn& turn : turns) {
@@ -151,17 +160,17 @@ std::string Autopilot::PlayKey() const {
     const float x2 = Clamp(x1 + kStep * turn.dx, 0, 319);
     const float y2 = Clamp(y1 + kStep * turn.dy, 0, 199);
     const float centreY = after.y + (after.area.below - after.area.above) / 2;
-    float distance = std::hypot(x2 - after.x, y2 - centreY);
+    float distance = Hypot(x2 - after.x, y2 - centreY);
     if (after.Holds(x2, y2)) distance -= 1000;  // a step that can be followed by a hit
     if (distance < bestDistance - 0.01f) {
       bestDistance = distance;
       best = &turn;
     }
   }
-  return best && best->key ? *best->key : std::string();
+  return best ? std::string(best->key) : std::string();
 }
 
-void Autopilot::Pump(long /*frame*/, bool waiting, std::vector<InputEvent>& events) {
+void Autopilot::Pump(std::int64_t /*frame*/, bool waiting, std::vector<InputEvent>& events) {
   if (waiting) {
     // Only the prompts wait on the autopilot: its password, or its name for a new record.
     events.push_back({InputEvent::Kind::kLine, passwordAsked_ ? password_ : "Autopilot", 0});
@@ -178,7 +187,11 @@ void Autopilot::Pump(long /*frame*/, bool waiting, std::vector<InputEvent>& even
       const bool done = games_ > 0 && gamesStarted_ >= games_;
       if (!done) ++gamesStarted_;
       passwordAsked_ = !done && !password_.empty();
-      events.push_back({InputEvent::Kind::kKey, done ? "\x1b" : passwordAsked_ ? "\r" : " ", 0});
+      events.push_back({InputEvent::Kind::kKey,
+                        std::string(done             ? kKeyEscape
+                                    : passwordAsked_ ? kKeyEnter
+                                                     : kKeySpace),
+                        0});
     }
     return;
   }

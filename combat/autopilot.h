@@ -20,8 +20,9 @@ class Autopilot final : public InputSource {
   // (code-page-437 text) it starts each game through the password prompt.
   explicit Autopilot(const GameState& state, int games = 0, std::string password = {})
       : state_(state), games_(games), password_(std::move(password)) {}
-  void Pump(long frame, bool waiting, std::vector<InputEvent>& events) override;
+  void Pump(std::int64_t frame, bool waiting, std::vector<InputEvent>& events) override;
   bool Exhausted() const override { return false; }
+  bool KeepsRecordFile() const override { return true; }
 
   enum class Kind { kNone, kVillain, kFireball, kBoss };
   struct Target {

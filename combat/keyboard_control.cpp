@@ -7,26 +7,12 @@
 #include "combat/shot_resolution.h"
 #include "combat/weapon_effects.h"
 #include "game/game.h"
+#include "game/weapon_numbers.h"
+#include "platform/key_table.h"
 #include "platform/text_case.h"
 
 namespace purnakka {
 namespace {
-
-using namespace std::string_view_literals;
-
-constexpr std::string_view kEscape = "\x1b"sv;
-constexpr std::string_view kLeftArrow = "\0K"sv;
-constexpr std::string_view kRightArrow = "\0M"sv;
-constexpr std::string_view kUpArrow = "\0H"sv;
-constexpr std::string_view kDownArrow = "\0P"sv;
-// Shift+4 on the Finnish layout: the currency sign of code page 850.
-constexpr std::string_view kShiftFour = "\xCF"sv;
-
-constexpr float kGrenade = 3;
-
-float CooldownAfterFiring(float weapon) {
-  return 15 * weapon + 5;
-}
 
 void FireGun(GameState& s, Platform& machine) {
   const float w = s.firingWeapon;
@@ -36,7 +22,7 @@ void FireGun(GameState& s, Platform& machine) {
   s.shotY = s.aimY;
   s.muzzleX = s.aimX * 0.5f + 160;
   s.muzzleY = s.aimY * 0.25f + 120;
-  if (w == 0) {
+  if (w == weapon::kUzi) {
     // A shell still in flight is simply replaced by the new one.
     s.shellX = s.aimX * 0.5f + 160;
     s.shellY = s.aimY * 0.25f + 160;
@@ -50,7 +36,7 @@ void FireGun(GameState& s, Platform& machine) {
 
 void ThrowGrenade(GameState& s) {
   if (s.grenades <= 0 || s.fireCooldown != 0 || s.health <= 0) return;
-  s.fireCooldown = CooldownAfterFiring(kGrenade);
+  s.fireCooldown = CooldownAfterFiring(weapon::kGrenade);
   s.shotX = s.aimX;
   s.shotY = s.aimY;
   s.grenades -= 1;
@@ -62,33 +48,33 @@ void ThrowGrenade(GameState& s) {
 void ActOnKey(Game& game) {
   GameState& s = game.state;
   const std::string_view key = s.keyText;
-  if (key == kEscape) {
+  if (key == kKeyEscape) {
     // Self-destruction: also when already dead, and also from a negative health.
     s.health = 0;
   } else if (key == "P" || key == "p") {
     WaitForPauseKey(game);
   } else if (key == "1" || key == "!") {
-    if (s.health > 0) s.weapon = 1;
+    if (s.health > 0) s.weapon = weapon::kRevolver;
   } else if (key == "2" || key == "\"") {
-    if (s.hasUzi == 1 && s.health > 0) s.weapon = 0;
+    if (s.hasUzi == 1 && s.health > 0) s.weapon = weapon::kUzi;
   } else if (key == "3" || key == "#") {
-    if (s.hasShotgun == 1 && s.health > 0) s.weapon = 2;
-  } else if (key == "4" || key == kShiftFour) {
-    if (s.grenades > 0 && s.health > 0) s.weapon = kGrenade;
-  } else if (key == kLeftArrow) {
+    if (s.hasShotgun == 1 && s.health > 0) s.weapon = weapon::kShotgun;
+  } else if (key == "4" || key == kKeyShiftFour) {
+    if (s.grenades > 0 && s.health > 0) s.weapon = weapon::kGrenade;
+  } else if (key == kKeyLeft) {
     s.aimDx = -1;
     s.aimDy = 0;
-  } else if (key == kRightArrow) {
+  } else if (key == kKeyRight) {
     s.aimDx = 1;
     s.aimDy = 0;
-  } else if (key == kUpArrow) {
+  } else if (key == kKeyUp) {
     s.aimDy = -1;
     s.aimDx = 0;
-  } else if (key == kDownArrow) {
+  } else if (key == kKeyDown) {
     s.aimDy = 1;
     s.aimDx = 0;
-  } else if (key == " ") {
-    if (s.firingWeapon < kGrenade) {
+  } else if (key == kKeySpace) {
+    if (s.firingWeapon < weapon::kGrenade) {
       FireGun(s, game.platform);
     } else {
       ThrowGrenade(s);

@@ -1,6 +1,7 @@
 #include "combat/pickups.h"
 
 #include "game/game.h"
+#include "game/weapon_numbers.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
 #include "platform/rounding.h"
@@ -8,28 +9,23 @@
 namespace purnakka {
 namespace {
 
-constexpr float kMedicine = 1;
-constexpr float kGrenade = 2;
-constexpr float kUzi = 3;
-constexpr float kShotgun = 4;
-
 void Collect(GameState& s) {
-  if (s.pickupType == kMedicine) {
+  if (s.pickupType == pickup::kMedicine) {
     // Medicine never lifts health past the limit (10, or 20 with the cheat bonus) and does
     // nothing for the dead; at the limit it is collected and lost.
     if (s.health > 0 && s.health < 10 && s.cheatBonus == 0) s.health += 1;
     if (s.health > 0 && s.health < 20 && s.cheatBonus == 10) s.health += 1;
-  } else if (s.pickupType == kGrenade) {
+  } else if (s.pickupType == pickup::kGrenade) {
     s.grenades += 1;
-  } else if (s.pickupType == kUzi) {
+  } else if (s.pickupType == pickup::kUzi) {
     // Chosen at once; it comes into hand when the cooldown allows.
     s.hasUzi = 1;
-    s.weapon = 0;
-  } else if (s.pickupType == kShotgun) {
+    s.weapon = weapon::kUzi;
+  } else if (s.pickupType == pickup::kShotgun) {
     s.hasShotgun = 1;
-    s.weapon = 2;
+    s.weapon = weapon::kShotgun;
   }
-  s.pickupType = 0;
+  s.pickupType = pickup::kNone;
 }
 
 }  // namespace
@@ -47,10 +43,10 @@ void DropPickup(Game& game, float x, float y) {
   s.pickupY = y;
   s.pickupDx = 16 * r1 - 8;
   s.pickupDy = -16 * r2;
-  s.pickupType = r3 < 0.3f ? kGrenade : kMedicine;
+  s.pickupType = r3 < 0.3f ? pickup::kGrenade : pickup::kMedicine;
   // The shotgun only after the uzi; a weapon owned is never dropped again.
-  if (s.hasUzi == 0 && r4 < 0.5f) s.pickupType = kUzi;
-  if (s.hasUzi == 1 && s.hasShotgun == 0 && r5 < 0.3f) s.pickupType = kShotgun;
+  if (s.hasUzi == 0 && r4 < 0.5f) s.pickupType = pickup::kUzi;
+  if (s.hasUzi == 1 && s.hasShotgun == 0 && r5 < 0.3f) s.pickupType = pickup::kShotgun;
 }
 
 void UpdatePickup(Game& game) {
@@ -69,7 +65,7 @@ void UpdatePickup(Game& game) {
     s.pickupDx = -0.5f * s.pickupDx;
   }
   if (s.pickupY > 199) Collect(s);
-  if (s.pickupType > 0) {
+  if (s.pickupType > pickup::kNone) {
     DrawSprite(game, kPickupBase + 36 * RoundHalfEven(s.pickupType), kCentred6x6, s.pickupX,
                s.pickupY, 4);
   }

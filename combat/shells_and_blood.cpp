@@ -5,12 +5,13 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 
 namespace purnakka {
 namespace {
 
-constexpr std::uint8_t kBloodColour = 4;
+constexpr std::uint8_t kBloodColour = colour::kRed;
 constexpr float kBelowScreen = 200;
 
 }  // namespace

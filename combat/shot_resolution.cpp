@@ -3,6 +3,7 @@
 #include "combat/pickups.h"
 #include "combat/shells_and_blood.h"
 #include "game/game.h"
+#include "game/weapon_numbers.h"
 #include "platform/rounding.h"
 
 namespace purnakka {
@@ -13,7 +14,7 @@ constexpr float kBossDropChance = 0.05f;
 
 // Guns do 1 + weapon; the grenade does 6, not 4.
 float Damage(float w) {
-  return w < 3 ? 1 + w : 6;
+  return w < weapon::kGrenade ? 1 + w : 6;
 }
 float Recoil(float w) {
   return -(6 + 4 * w);
@@ -47,7 +48,8 @@ void HitVillain(Game& game, int i, float w) {
   SprayBlood(game, s.aimX, s.aimY);
   // The chance is drawn even while a pickup is falling.
   const float r = game.platform.Random();
-  if (s.pickupType == 0 && r < kVillainDropChance) DropPickup(game, s.enemyX[i], s.enemyY[i]);
+  if (s.pickupType == pickup::kNone && r < kVillainDropChance)
+    DropPickup(game, s.enemyX[i], s.enemyY[i]);
 }
 
 void HitBoss(Game& game, float w) {
@@ -59,7 +61,7 @@ void HitBoss(Game& game, float w) {
   s.bossSize *= 0.3f;
   SprayBlood(game, s.aimX, s.aimY);
   const float r = machine.Random();
-  if (s.pickupType == 0 && r < kBossDropChance) DropPickup(game, s.bossX, s.bossY);
+  if (s.pickupType == pickup::kNone && r < kBossDropChance) DropPickup(game, s.bossX, s.bossY);
   // Every hit sets the head's flight anew, so the killing hit decides it.
   const float r1 = machine.Random();
   const float r2 = machine.Random();
@@ -87,7 +89,7 @@ void ResolveShot(Game& game) {
   float hitThisShot = 0;
   const float w = s.firingWeapon;
   // Firing has just stored the cooldown; it is counted down only after this routine.
-  const bool fresh = s.fireCooldown == 15 * w + 5;
+  const bool fresh = s.fireCooldown == CooldownAfterFiring(w);
   // In a boss fight the villain slots are still tested, as level set-up left them.
   for (int i = 0; i <= s.episode && i < kVillainSlots; ++i) {
     if (fresh && HitsVillain(s, i, w)) {

@@ -4,14 +4,17 @@
 
 #include "combat/shells_and_blood.h"
 #include "game/game.h"
+#include "game/weapon_numbers.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/float_math.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 
 namespace purnakka {
 namespace {
 
-constexpr int kCrosshairColour = 15;
+constexpr int kCrosshairColour = colour::kWhite;
 
 // A flash scattered at random around a point: r1 across, then r2 down.
 void ScatteredFlash(Game& game, float x, float y, float spreadX, float spreadY, float size) {
@@ -33,7 +36,7 @@ void DrawRevolverFlashes(Game& game, float cd) {
   if (cd <= 10) return;
   // Half a sine wave over ten frames: the angle runs from 198 to 360 degrees, so the sine is
   // never above 0 and the heights never negative. At cd = 20 they are nearly, not quite, 0.
-  const float wave = std::sin(18 * cd * s.degToRad);
+  const float wave = Sin(18 * cd * s.degToRad);
   DrawEffect(game, s.shotX, s.shotY, 10 - 0.5f * cd, -4 * wave);
   DrawEffect(game, s.muzzleX, s.muzzleY, cd - 10, -8 * wave);
 }
@@ -59,8 +62,8 @@ void DrawCrosshair(Game& game, float w) {
   PcDisplay& screen = game.platform.display();
   const float x = s.aimX;
   // After a gun shot the crosshair jumps up by the cooldown and settles a pixel a frame.
-  const float y = w < 3 ? s.aimY - s.fireCooldown : s.aimY;
-  if (w < 3) {
+  const float y = w < weapon::kGrenade ? s.aimY - s.fireCooldown : s.aimY;
+  if (w < weapon::kGrenade) {
     screen.Line(x - 6, y, x - 8, y, kCrosshairColour);
     screen.Line(x + 6, y, x + 8, y, kCrosshairColour);
     screen.Line(x, y - 6, x, y - 8, kCrosshairColour);
@@ -104,13 +107,13 @@ void DrawWeaponEffects(Game& game) {
   const GameState& s = game.state;
   const float cd = s.fireCooldown;
   const float w = s.firingWeapon;
-  if (w == 0) {
+  if (w == weapon::kUzi) {
     DrawUziFlashes(game, cd);
-  } else if (w == 1) {
+  } else if (w == weapon::kRevolver) {
     DrawRevolverFlashes(game, cd);
-  } else if (w == 2) {
+  } else if (w == weapon::kShotgun) {
     DrawShotgunFlashes(game, cd);
-  } else if (w == 3) {
+  } else if (w == weapon::kGrenade) {
     DrawGrenadeBlast(game, cd);
   }
   DrawCrosshairAndGun(game);
@@ -122,7 +125,7 @@ void DrawCrosshairAndGun(Game& game) {
   DrawCrosshair(game, w);
   MoveGun(game);
   // No gun in hand with the grenade, though its position is kept up all the same.
-  if (w < 3) {
+  if (w < weapon::kGrenade) {
     DrawSprite(game, kGunSprite + 100 * RoundHalfEven(w), kCentred10x10, s.gunX, s.gunY,
                8 + 0.1f * s.fireCooldown);
   }

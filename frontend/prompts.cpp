@@ -2,12 +2,10 @@
 
 #include "game/game.h"
 #include "game/number_format.h"
+#include "platform/palette.h"
 
 namespace purnakka {
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kLightRed = 12;
 
 // The prompts leave the two-page scheme: they draw on page 0 and show it, so typing is seen as
 // it happens. The next presented frame brings the scheme back.
@@ -22,27 +20,24 @@ PcDisplay& PlainTextScreen(Game& game) {
 
 void AskPassword(Game& game) {
   PcDisplay& screen = PlainTextScreen(game);
-  screen.SetColour(kWhite);
-  screen.Locate(6, 1);
-  screen.Print("Kirjoita salasana");
+  screen.SetColour(colour::kWhite);
+  PrintPlaced(screen, Text(game.language, TextId::kPasswordPrompt));
   screen.EndLine();
-  screen.SetColour(kLightRed);
+  screen.SetColour(colour::kLightRed);
   screen.Locate(8, 1);
   game.state.passwordText = game.platform.LineInput();
 }
 
 void AskName(Game& game) {
   PcDisplay& screen = PlainTextScreen(game);
-  screen.SetColour(kWhite);
-  screen.Locate(6, 1);
-  screen.Print("Pisteet -");
+  screen.SetColour(colour::kWhite);
+  PrintPlaced(screen, Text(game.language, TextId::kNameScore));
   screen.Print(FormatNumber(game.state.score));
   screen.Print(" ");
   screen.EndLine();
-  screen.Locate(9, 1);
-  screen.Print("Kirjoita nimesi");
+  PrintPlaced(screen, Text(game.language, TextId::kNamePrompt));
   screen.EndLine();
-  screen.SetColour(kLightRed);
+  screen.SetColour(colour::kLightRed);
   screen.Locate(11, 1);
   game.state.bestName = game.platform.LineInput();
 }

@@ -1,8 +1,10 @@
 #include "frontend/record_items.h"
 
+#include <cerrno>
 #include <cfloat>
-#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace purnakka {
 namespace {
@@ -13,6 +15,15 @@ bool IsDigit(char c) {
 
 // Far beyond the exponents a float can hold; keeps the sums below from overflowing.
 constexpr std::int64_t kExponentCap = 1000000000;
+
+// The float nearest to a decimal number; false when it lies beyond the float range (huge or too
+// small even for the smallest denormal). strtof, because not every C++ library parses floats
+// with from_chars; its ERANGE for denormals is not out of range.
+bool ReadNearestFloat(const std::string& text, float& value) {
+  errno = 0;
+  value = std::strtof(text.c_str(), nullptr);
+  return errno != ERANGE || (value != 0 && !std::isinf(value));
+}
 
 }  // namespace
 
@@ -123,8 +134,7 @@ float ParseRecordNumber(std::string_view item) {
     value = 0;
   } else {
     const std::string exact = digits + "e" + std::to_string(power);
-    const auto result = std::from_chars(exact.data(), exact.data() + exact.size(), value);
-    if (result.ec == std::errc::result_out_of_range) value = magnitude > 0 ? FLT_MAX : 0;
+    if (!ReadNearestFloat(exact, value)) value = magnitude > 0 ? FLT_MAX : 0;
     if (value > FLT_MAX) value = FLT_MAX;
   }
   return negative ? -value : value;

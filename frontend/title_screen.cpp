@@ -7,6 +7,8 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/key_table.h"
+#include "platform/palette.h"
 
 namespace purnakka {
 namespace {
@@ -49,23 +51,21 @@ void ShowTitleScreen(Game& game) {
   GameState& s = game.state;
   VerifyRecord(game);
   if (auto text = LevelTextFor(s.bossEnergy, s.episode, s.level, s.health)) {
-    s.lastLevelText = *text;
+    s.lastLevelText = Text(game.language, *text).text;
   }
-  s.bestLevelText = "bugi";
-  if (auto text = LevelTextFor(s.bestBossEnergy, s.bestEpisode, s.bestLevel, s.bestHealth)) {
-    s.bestLevelText = *text;
-  }
+  const auto best = LevelTextFor(s.bestBossEnergy, s.bestEpisode, s.bestLevel, s.bestHealth);
+  s.bestLevelText = Text(game.language, best.value_or(TextId::kLevelUnknown)).text;
   s.titleTimer = s.score == 0 ? 0 : kStatsPageFrame;
   s.titleZoom = -20;
   s.castAnimFrame = 0;
   for (;;) {
     DrawTitlePage(game);
     const std::string key = game.platform.ReadKey();
-    if (key == " ") return;
+    if (key == kKeySpace) return;
     if (const int difficulty = DifficultyKey(key); difficulty >= 0) {
       s.difficulty = static_cast<float>(difficulty);
       s.titleTimer = kKeyPageFrame;
-    } else if (key == "\r") {
+    } else if (key == kKeyEnter) {
       AskPassword(game);
       return;
     } else if (key == "\x1b") {
@@ -85,7 +85,7 @@ void DrawTitleArt(Game& game) {
   GameState& s = game.state;
   float z = s.titleZoom;
   const float h = z * 0.5f + 2;
-  game.platform.display().Box(0, 0, 319, 199, 3);
+  game.platform.display().Box(0, 0, 319, 199, colour::kCyan);
   DrawPitchedSprite(game, kTitleTopSprite, kCentred57x8, 160, 50, z, h, 4, h);
   // The middle piece swaps the roles of the two scales.
   DrawPitchedSprite(game, kTitleMiddleSprite, kCentred14x8, 160, 100, h, z, h, 4);
@@ -95,18 +95,18 @@ void DrawTitleArt(Game& game) {
   s.titleZoom = z;
 }
 
-std::optional<std::string> LevelTextFor(float energy, float episode, float level, float health) {
+std::optional<TextId> LevelTextFor(float energy, float episode, float level, float health) {
   if (energy > 0) {
-    if (episode == 0) return "ensimm\x84inen Vompanen";
-    if (episode == 1) return "toinen Vompanen";
-    if (episode == 2) return "kolmas Vompanen";
+    if (episode == 0) return TextId::kBossFirst;
+    if (episode == 1) return TextId::kBossSecond;
+    if (episode == 2) return TextId::kBossThird;
     return std::nullopt;
   }
-  if (health > 0) return "Vompanen on kuollut!";
-  static constexpr const char* kOrdinals[3][3] = {
-      {"ensimm\x84inen", "toinen", "kolmas"},
-      {"nelj\x84s", "viides", "kuudes"},
-      {"seitsem\x84s", "kahdeksas", "yhdeks\x84s"},
+  if (health > 0) return TextId::kBossDead;
+  static constexpr TextId kOrdinals[3][3] = {
+      {TextId::kLevelFirst, TextId::kLevelSecond, TextId::kLevelThird},
+      {TextId::kLevelFourth, TextId::kLevelFifth, TextId::kLevelSixth},
+      {TextId::kLevelSeventh, TextId::kLevelEighth, TextId::kLevelNinth},
   };
   for (int e = 0; e < 3; ++e) {
     for (int l = 0; l < 3; ++l) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input_event.h"
@@ -25,6 +27,11 @@ class Backend {
   virtual bool HasLiveKeyboard() const = 0;
   // Seconds since midnight, local time, when the run started.
   virtual double StartTimeOfDay() = 0;
+  // F12: keeps the picture on view where the player finds it; `where` names the place, `error`
+  // says why not. The default saves a numbered PNG in the player's pictures folder.
+  virtual bool KeepPicture(const Page& page, std::string& where, std::string& error);
+  // A short message for the player, such as the window's title for a moment.
+  virtual void Notify(std::string_view) {}
 };
 
 }  // namespace purnakka

@@ -8,6 +8,7 @@ namespace purnakka {
 struct InputEvent {
   enum class Kind {
     kKey,    // text: one character, or character 0 and a scan-code character
+    kPress,  // text: a key as a keyboard or pad names it (see platform/key_table.h)
     kLine,   // text: a whole typed line, for the line input
     kClock,  // clock: the next reading of the game's clock
     kQuit,   // the window was closed: the program ends

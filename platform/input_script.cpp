@@ -1,6 +1,5 @@
 #include "platform/input_script.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,23 +12,6 @@ namespace {
 
 constexpr std::string_view kHeader = "purnakka-input 1";
 
-struct NamedKey {
-  std::string_view name;
-  std::string_view key;
-};
-
-constexpr std::array<NamedKey, 9> kNamedKeys = {{
-    {"space", " "},
-    {"enter", "\r"},
-    {"escape", "\x1b"},
-    {"backspace", "\b"},
-    {"tab", "\t"},
-    {"left", std::string_view("\0K", 2)},
-    {"right", std::string_view("\0M", 2)},
-    {"up", std::string_view("\0H", 2)},
-    {"down", std::string_view("\0P", 2)},
-}};
-
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
     s.remove_prefix(1);
@@ -38,8 +20,8 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::optional<long> ParseWhole(std::string_view s, long low, long high) {
-  long value = 0;
+std::optional<std::int64_t> ParseWhole(std::string_view s, std::int64_t low, std::int64_t high) {
+  std::int64_t value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || end != s.data() + s.size() || value < low || value > high) {
     return std::nullopt;
@@ -62,44 +44,10 @@ std::string LineError(int lineNumber, std::string_view what) {
 
 }  // namespace
 
-std::string KeyName(const std::string& key) {
-  for (const NamedKey& named : kNamedKeys) {
-    if (key == named.key) return std::string(named.name);
-  }
-  if (key.size() == 1) {
-    const auto byte = static_cast<unsigned char>(key[0]);
-    if (byte > 32 && byte < 127) return key;
-    return "code:" + std::to_string(byte);
-  }
-  if (key.size() == 2 && key[0] == '\0') {
-    return "ext:" + std::to_string(static_cast<unsigned char>(key[1]));
-  }
-  return {};
-}
-
-std::optional<std::string> KeyFromName(std::string_view name) {
-  for (const NamedKey& named : kNamedKeys) {
-    if (name == named.name) return std::string(named.key);
-  }
-  if (name.starts_with("code:")) {
-    auto byte = ParseWhole(name.substr(5), 1, 255);
-    if (!byte) return std::nullopt;
-    return std::string(1, static_cast<char>(*byte));
-  }
-  if (name.starts_with("ext:")) {
-    auto scan = ParseWhole(name.substr(4), 1, 255);
-    if (!scan) return std::nullopt;
-    return std::string{'\0', static_cast<char>(*scan)};
-  }
-  auto cp437 = Utf8ToCp437(name);
-  if (cp437 && cp437->size() == 1 && static_cast<unsigned char>((*cp437)[0]) > 32) return cp437;
-  return std::nullopt;
-}
-
 ScriptParseResult ParseInputScript(std::string_view text) {
   InputScript script;
   bool sawHeader = false;
-  long lastFrame = 0;
+  std::int64_t lastFrame = 0;
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -118,7 +66,7 @@ ScriptParseResult ParseInputScript(std::string_view text) {
       continue;
     }
     if (line.starts_with("seed ")) {
-      auto seed = ParseWhole(Trim(line.substr(5)), 0, 0xFFFFFFFFL);
+      auto seed = ParseWhole(Trim(line.substr(5)), 0, std::int64_t{0xFFFFFFFF});
       if (!seed)
         return {std::nullopt,
                 LineError(lineNumber, "the seed must be a whole number 0..4294967295")};
@@ -130,7 +78,7 @@ ScriptParseResult ParseInputScript(std::string_view text) {
     const std::size_t frameEnd = body.find(' ');
     if (frameEnd == std::string_view::npos)
       return {std::nullopt, LineError(lineNumber, "not an event")};
-    auto frame = ParseWhole(body.substr(0, frameEnd), 0, 1L << 40);
+    auto frame = ParseWhole(body.substr(0, frameEnd), 0, std::int64_t{1} << 40);
     if (!frame) return {std::nullopt, LineError(lineNumber, "the frame must be a whole number")};
     if (*frame < lastFrame)
       return {std::nullopt, LineError(lineNumber, "frames must not decrease")};
@@ -173,7 +121,7 @@ ScriptParseResult ParseInputScript(std::string_view text) {
 
 ScriptInput::ScriptInput(InputScript script) : script_(std::move(script)) {}
 
-void ScriptInput::Pump(long frame, bool waiting, std::vector<InputEvent>& events) {
+void ScriptInput::Pump(std::int64_t frame, bool waiting, std::vector<InputEvent>& events) {
   while (next_ < script_.events.size()) {
     const ScriptEvent& e = script_.events[next_];
     if (e.event.kind == InputEvent::Kind::kClock) {
@@ -206,8 +154,7 @@ bool ScriptInput::Exhausted() const {
 }
 
 bool ScriptRecorder::Open(const std::string& path) {
-  out_.open(path, std::ios::binary | std::ios::trunc);
-  if (!out_) return false;
+  if (!out_.Open(path)) return false;
   out_ << kHeader << "\n# recorded by purnakka\n";
   out_.flush();
   return out_.good();
@@ -218,26 +165,26 @@ void ScriptRecorder::WriteSeed(std::uint32_t seed) {
   out_.flush();
 }
 
-void ScriptRecorder::WriteKey(long frame, const std::string& key) {
+void ScriptRecorder::WriteKey(std::int64_t frame, const std::string& key) {
   const std::string name = KeyName(key);
   if (name.empty()) return;
   out_ << frame << " key " << name << "\n";
   out_.flush();
 }
 
-void ScriptRecorder::WriteLine(long frame, const std::string& cp437Text) {
+void ScriptRecorder::WriteLine(std::int64_t frame, const std::string& cp437Text) {
   out_ << frame << " line " << Cp437ToUtf8(cp437Text) << "\n";
   out_.flush();
 }
 
-void ScriptRecorder::WriteClock(long frame, float value) {
+void ScriptRecorder::WriteClock(std::int64_t frame, float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
   out_ << frame << " clock " << text << "\n";
   out_.flush();
 }
 
-void ScriptRecorder::WriteQuit(long frame) {
+void ScriptRecorder::WriteQuit(std::int64_t frame) {
   out_ << frame << " quit\n";
   out_.flush();
 }

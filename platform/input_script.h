@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,8 @@
 
 #include "platform/input_event.h"
 #include "platform/input_source.h"
+#include "platform/key_table.h"
+#include "platform/output_file.h"
 
 namespace purnakka {
 
@@ -29,7 +30,7 @@ namespace purnakka {
 // character (UTF-8; it must exist in code page 437), code:N for the byte N, ext:N for the
 // extended key with scan code N.
 struct ScriptEvent {
-  long frame = 0;
+  std::int64_t frame = 0;
   InputEvent event;
 };
 
@@ -45,16 +46,11 @@ struct ScriptParseResult {
 
 ScriptParseResult ParseInputScript(std::string_view text);
 
-// The script name of a key (the inverse of the key names above); empty for no key.
-std::string KeyName(const std::string& key);
-// The key for a script name, if it is one.
-std::optional<std::string> KeyFromName(std::string_view name);
-
 // Plays a script's events into the game.
 class ScriptInput final : public InputSource {
  public:
   explicit ScriptInput(InputScript script);
-  void Pump(long frame, bool waiting, std::vector<InputEvent>& events) override;
+  void Pump(std::int64_t frame, bool waiting, std::vector<InputEvent>& events) override;
   bool TakeClock(float& value) override;
   bool Exhausted() const override;
   bool HasSeed() const override { return script_.seed.has_value(); }
@@ -72,14 +68,14 @@ class ScriptRecorder {
  public:
   bool Open(const std::string& path);
   void WriteSeed(std::uint32_t seed);
-  void WriteKey(long frame, const std::string& key);
-  void WriteLine(long frame, const std::string& cp437Text);
-  void WriteClock(long frame, float value);
-  void WriteQuit(long frame);
+  void WriteKey(std::int64_t frame, const std::string& key);
+  void WriteLine(std::int64_t frame, const std::string& cp437Text);
+  void WriteClock(std::int64_t frame, float value);
+  void WriteQuit(std::int64_t frame);
   bool ok() const { return out_.good(); }
 
  private:
-  std::ofstream out_;
+  OutputFile out_;
 };
 
 }  // namespace purnakka

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/input_event.h"
@@ -14,7 +15,7 @@ class InputSource {
   // Called after every presented frame (frame = frames presented so far) and on every poll of a
   // wait in which no frame is presented (waiting = true: the game waits for a key or a line).
   // Appends the events due now.
-  virtual void Pump(long frame, bool waiting, std::vector<InputEvent>& events) = 0;
+  virtual void Pump(std::int64_t frame, bool waiting, std::vector<InputEvent>& events) = 0;
   // The next recorded reading of the game's clock, if the source has one.
   virtual bool TakeClock(float& /*value*/) { return false; }
   // True once no key or line will ever come again.
@@ -22,6 +23,9 @@ class InputSource {
   // A fixed random seed that the source brings along (a recording's), if any.
   virtual bool HasSeed() const { return false; }
   virtual unsigned Seed() const { return 0; }
+  // True for a source that plays for show (the autopilot): its games leave the player's record
+  // file as it was. A recording played back is not one, whoever made it.
+  virtual bool KeepsRecordFile() const { return false; }
 };
 
 }  // namespace purnakka

@@ -43,6 +43,10 @@ class PcDisplay {
   void FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                 std::uint8_t colour);
 
+  // Copies colours onto the drawing page's row y from column x on; the run must lie on the page.
+  void CopyRun(int y, int x, const std::uint8_t* colours, int length) {
+    CopyBand(y, y, x, colours, length);
+  }
   // Copies the same colours onto rows yFirst..yLast of the drawing page from column x on; the
   // run must lie on the page.
   void CopyBand(int yFirst, int yLast, int x, const std::uint8_t* colours, int length) {

@@ -1,12 +1,14 @@
 #include "platform/platform.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/float_math.h"
+#include "platform/key_table.h"
 #include "platform/line_input.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
+#include "platform/run_record.h"
 
 namespace purnakka {
 namespace {
@@ -14,36 +16,14 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 constexpr std::size_t kLongestTypedLine = 255;
 
-std::uint64_t HashPage(const Page& page) {
-  std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a
-  for (std::uint8_t pixel : page) {
-    hash ^= pixel;
-    hash *= 1099511628211ULL;
-  }
-  return hash;
-}
-
 }  // namespace
 
 Platform::Platform(Backend& backend, PlatformSettings settings)
     : backend_(backend), settings_(std::move(settings)) {
   speed_ = settings_.speedPercent / 100.0;
   startTimeOfDay_ = backend_.StartTimeOfDay();
-  if (!settings_.recordFile.empty()) {
-    recorder_ = std::make_unique<ScriptRecorder>();
-    if (!recorder_->Open(settings_.recordFile)) {
-      throw ProgramEnd{2, "cannot write the recording " + settings_.recordFile};
-    }
-  }
-  if (!settings_.traceFile.empty()) {
-    trace_.open(settings_.traceFile, std::ios::binary | std::ios::trunc);
-    if (!trace_) throw ProgramEnd{2, "cannot write the trace " + settings_.traceFile};
-  }
-  if (!settings_.frameHashFile.empty()) {
-    frameHashes_.open(settings_.frameHashFile, std::ios::binary | std::ios::trunc);
-    if (!frameHashes_)
-      throw ProgramEnd{2, "cannot write the frame hashes " + settings_.frameHashFile};
-  }
+  record_ = std::make_unique<RunRecord>(settings_.recordFile, settings_.traceFile,
+                                        settings_.frameHashFile);
 }
 
 Platform::~Platform() = default;
@@ -74,13 +54,7 @@ void Platform::ShowFlippedPage() {
   flipPending_ = false;
   const double inView = MachineTime();
   ShowCurrentPage();
-  if (frameHashes_.is_open()) {
-    // Frame, hash of the page now on view, and the machine's time when it came into view.
-    char line[64];
-    std::snprintf(line, sizeof line, "%ld %016llx %.6f\n", framesPresented_,
-                  static_cast<unsigned long long>(HashPage(display_.shown())), inView);
-    frameHashes_ << line << std::flush;
-  }
+  record_->FrameHash(framesPresented_, display_.shown(), inView);
 }
 
 void Platform::ShowCurrentPage() {
@@ -100,20 +74,29 @@ void Platform::TakeScreenshotIfDue() {
 
 void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
   for (InputEvent& e : events) {
+    if (e.kind == InputEvent::Kind::kPress) {
+      if (e.text == kPressPicture) {
+        KeepPicture();
+        continue;
+      }
+      std::optional<std::string> key = DosKeyForPress(e.text);
+      if (!key) continue;
+      e = {InputEvent::Kind::kKey, std::move(*key), 0};
+    }
     switch (e.kind) {
       case InputEvent::Kind::kQuit:
-        if (recorder_) recorder_->WriteQuit(framesPresented_);
+        record_->Quit(framesPresented_);
         EndProgram(inFatalError_ ? 1 : 0);
       case InputEvent::Kind::kKey:
         // While a script or the autopilot plays, the keyboard is not heard (only its window).
         if (!fromScriptOrPilot && source_ && !source_->Exhausted()) break;
-        if (keys_.Push(e.text) && recorder_ && !typing_)
-          recorder_->WriteKey(framesPresented_, e.text);
+        if (keys_.Push(e.text) && !typing_) record_->Key(framesPresented_, e.text);
         break;
       case InputEvent::Kind::kLine:
         lines_.push_back(std::move(e.text));
         break;
       case InputEvent::Kind::kClock:
+      case InputEvent::Kind::kPress:
         break;
     }
   }
@@ -127,6 +110,18 @@ void Platform::PumpInput(bool waiting) {
   if (source_) {
     source_->Pump(framesPresented_, waiting, events);
     Deliver(events, true);
+  }
+}
+
+void Platform::KeepPicture() {
+  std::string where, error;
+  if (backend_.KeepPicture(display_.shown(), where, error)) {
+    std::printf("purnakka: picture saved as %s\n", where.c_str());
+    std::fflush(stdout);
+    backend_.Notify("picture saved as " + where);
+  } else {
+    std::fprintf(stderr, "purnakka: cannot save the picture: %s\n", error.c_str());
+    backend_.Notify("cannot save the picture");
   }
 }
 
@@ -184,7 +179,7 @@ std::string Platform::LineInput() {
     // A screenshot due now catches the prompt as it stands when the line is done: the next
     // screen draws over the page on view before its first flip.
     TakeScreenshotIfDue();
-    if (recorder_) recorder_->WriteLine(framesPresented_, typed);
+    record_->Line(framesPresented_, typed);
     if (auto item = ParseLineInputItem(typed)) return *item;
     display_.Print("Redo from start");
     display_.EndLine();
@@ -206,7 +201,7 @@ float Platform::TimeOfDay(double machineTime) const {
 float Platform::Clock() {
   float value = 0;
   if (!source_ || !source_->TakeClock(value)) value = TimeOfDay(MachineTime());
-  if (recorder_) recorder_->WriteClock(framesPresented_, value);
+  record_->Clock(framesPresented_, value);
   return value;
 }
 
@@ -215,7 +210,9 @@ float Platform::PacingClock() {
 }
 
 void Platform::BusyPass() {
-  busyDebt_ += kCalibrationPassSeconds / speed_;
+  // The calibration measures the machine as it is: were its passes scaled too, the delay it sets
+  // would cancel the speed factor.
+  busyDebt_ += kCalibrationPassSeconds;
 }
 
 void Platform::BusyDelay(double passes) {
@@ -243,26 +240,25 @@ void Platform::SeedRandomFromClock() {
   } else if (source_ && source_->HasSeed()) {
     seed = source_->Seed();
   } else {
-    seed = std::bit_cast<std::uint32_t>(PacingClock());
+    seed = FloatBits(PacingClock());
   }
   generator_.Seed(seed);
-  if (recorder_) recorder_->WriteSeed(seed);
+  record_->Seed(seed);
 }
 
 // --- files, trace and program end
 
 void Platform::Trace(std::string_view line) {
-  if (!trace_.is_open()) return;
-  trace_ << line << '\n';
-  trace_.flush();
+  record_->Trace(line);
 }
 
 void Platform::EndProgram(int status) {
   throw ProgramEnd{status, {}};
 }
 
-void Platform::FatalError(std::string_view fault) {
-  std::fprintf(stderr, "purnakka: %.*s\n", static_cast<int>(fault.size()), fault.data());
+void Platform::FatalError(std::string_view fault, std::string_view detail) {
+  std::fprintf(stderr, "purnakka: %.*s%s%.*s\n", static_cast<int>(fault.size()), fault.data(),
+               detail.empty() ? "" : ": ", static_cast<int>(detail.size()), detail.data());
   inFatalError_ = true;
   const int shown = display_.shownPage();
   display_.SelectPage(shown, shown);
@@ -281,8 +277,7 @@ void Platform::FatalError(std::string_view fault) {
 
 void Platform::Finish() {
   TakeScreenshotIfDue();
-  if (trace_.is_open()) trace_.flush();
-  if (frameHashes_.is_open()) frameHashes_.flush();
+  record_->Flush();
 }
 
 }  // namespace purnakka

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/input_script.h"
 #include "platform/input_source.h"
 #include "platform/key_buffer.h"
 #include "platform/pc_display.h"
@@ -18,13 +16,15 @@
 
 namespace purnakka {
 
+class RunRecord;
+
 // How a run is set up from the command line; the defaults are those of a plain window run.
 struct PlatformSettings {
   std::string dataFile = "Data.dat";
   double speedPercent = 100;
   std::optional<std::uint32_t> seed;
-  long frameLimit = 0;  // 0: no bound
-  std::map<long, std::string> screenshots;
+  std::int64_t frameLimit = 0;  // 0: no bound
+  std::map<std::int64_t, std::string> screenshots;
   std::string traceFile;
   std::string recordFile;
   std::string frameHashFile;
@@ -57,7 +57,7 @@ class Platform {
   void SelectPage(int drawPage, int shownPage);
   // The page select of a presented frame: counted now, in view from the next retrace.
   void FlipPages(int drawPage, int shownPage);
-  long framesPresented() const { return framesPresented_; }
+  std::int64_t framesPresented() const { return framesPresented_; }
 
   // --- keyboard
   // One key without waiting: empty, one character, or character 0 and the scan code.
@@ -78,7 +78,8 @@ class Platform {
   // The same clock for the speed calibration; never recorded or replayed.
   float PacingClock();
   // One pass of the calibration loop, and the frame delay loop of so many passes. Busy loops are
-  // modelled: their time is slept at the next wait instead of spinning a core.
+  // modelled: their time is slept at the next wait instead of spinning a core. The speed setting
+  // shortens the delay passes and the retrace period, never the calibration's passes.
   void BusyPass();
   void BusyDelay(double passes);
   // Waits for the vertical retrace: the frame delay is slept, then the wait runs to the next
@@ -93,11 +94,14 @@ class Platform {
 
   // --- files, trace and program end
   const std::string& dataFile() const { return settings_.dataFile; }
+  // While the autopilot plays, the record file is left as it was.
+  bool KeepsRecordFile() const { return source_ && source_->KeepsRecordFile(); }
   void Trace(std::string_view line);
   [[noreturn]] void EndProgram(int status);
   // Shows the error report, then "Hit any key to return to system", waits for a key and ends
   // the program with status 1.
-  [[noreturn]] void FatalError(std::string_view fault);
+  // `detail`, when given, follows the fault on standard error only: what the player can do.
+  [[noreturn]] void FatalError(std::string_view fault, std::string_view detail = {});
   // Saves the screenshots still due; called once when the program ends.
   void Finish();
 
@@ -106,6 +110,8 @@ class Platform {
   void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot);
   void ShowCurrentPage();
   void ShowFlippedPage();
+  // F12: the page on view kept as a picture, and the player told where.
+  void KeepPicture();
   void TakeScreenshotIfDue();
   double MachineTime();
   float TimeOfDay(double machineTime) const;
@@ -121,13 +127,11 @@ class Platform {
   double startTimeOfDay_ = 0;
   double busyDebt_ = 0;
   double speed_ = 1;
-  long framesPresented_ = 0;
+  std::int64_t framesPresented_ = 0;
   bool typing_ = false;
   bool inFatalError_ = false;
-  bool flipPending_ = false;  // a flipped page waits for the retrace to come into view
-  std::unique_ptr<ScriptRecorder> recorder_;
-  std::ofstream trace_;
-  std::ofstream frameHashes_;
+  bool flipPending_ = false;           // a flipped page waits for the retrace to come into view
+  std::unique_ptr<RunRecord> record_;  // the input script, trace and frame hashes written
 };
 
 }  // namespace purnakka

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/float_math.h"
 #include "platform/rounding.h"
 #include "scenes/intro_pieces.h"
 
@@ -25,8 +26,8 @@ void ShowBossIntro(Game& game) {
     DrawIntroGround(game);
     DrawScoreLine(game);
     // At its widest the banner runs past both edges of the screen and is clipped.
-    const float nameX = std::sin(a) + 5;
-    const float nameY = std::cos(a) + 5;
+    const float nameX = Sin(a) + 5;
+    const float nameY = Cos(a) + 5;
     DrawPitchedSprite(game, kBossNameSprite, kCentred54x10, 160, 100, nameX, nameY, nameX, nameY);
     DrawSpinningDigit(game, digit, a, &kBossDigitColours);
     if (IntroSkipped(game)) return;  // the frame just drawn is never shown

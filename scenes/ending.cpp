@@ -11,11 +11,9 @@ namespace purnakka {
 namespace {
 
 constexpr Caption kCaptions[] = {
-    {101, 200, "          Paha herra Vompanen         ", "              on kuollut              ",
-     2},
-    {251, 350, "            T\x84h\x84nk\x94 kaikki            ",
-     "            todella loppuu?           ", 2},
-    {401, 500, nullptr, " Mahdollisesti ", 14},
+    {101, 200, TextId::kEndingDeadUpper, TextId::kEndingDeadLower},
+    {251, 350, TextId::kEndingQuestionUpper, TextId::kEndingQuestionLower},
+    {401, 500, std::nullopt, TextId::kEndingAnswer},
 };
 
 constexpr int kDeadHeadSprite = kBossHeadSprite + 400;
@@ -24,11 +22,8 @@ constexpr int kDeadHeadSprite = kBossHeadSprite + 400;
 // rest; while it moves it crushes every living villain it touches.
 void UpdateHead(Game& game) {
   GameState& s = game.state;
-  s.bossDy += 1;
-  s.bossX += s.bossDx;
-  s.bossY += s.bossDy;
-  if (s.bossY >= 130) {
-    s.bossY = 130;
+  BounceBoss(game, [](Game& game) {
+    GameState& s = game.state;
     s.bossDy = -s.bossDy * 0.7f;
     if (s.bossDy > -1) {
       s.bossDx = 0;
@@ -37,8 +32,7 @@ void UpdateHead(Game& game) {
       s.bossDx = game.platform.Random() * 12 - 6;
       s.shake += 5;
     }
-  }
-  StopAtWalls(s.bossX, s.bossDx);
+  });
   DrawPitchedSprite(game, kDeadHeadSprite, kCentred10x10, s.bossX, s.bossY, s.bossSize, s.bossSize,
                     8, 8);
   for (int i = 0; i < kSceneVillains; ++i) {

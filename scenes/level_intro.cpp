@@ -6,6 +6,8 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/float_math.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 #include "scenes/intro_pieces.h"
 
@@ -21,15 +23,15 @@ void DrawPassword(Game& game) {
   if (!(s.score > 0 && s.level == 0)) return;
   PcDisplay& screen = game.platform.display();
   if (s.episode == 1) {
-    screen.SetColour(12);
+    screen.SetColour(colour::kLightRed);
     screen.Locate(3, 17);
     screen.Print("KUUSIPUTO");
   } else if (s.episode == 2) {
-    screen.SetColour(12);
+    screen.SetColour(colour::kLightRed);
     screen.Locate(3, 18);
     screen.Print("RANTAPA");
   }
-  // Intentional: colour 12 stays in force after this screen (the next texts inherit it).
+  // Intentional: light red stays in force after this screen (the next texts inherit it).
 }
 
 // Paints one scenery item on the line y = 100 and slides it left, re-entering at the right.
@@ -55,8 +57,8 @@ void ShowLevelIntro(Game& game) {
       SlideItem(game, i, kRockSprite, kStanding10x5, 0.4f);
     for (int i = kFarItems; i < kSceneryItems; ++i)
       SlideItem(game, i, plant, kCentred10x10, 2);
-    const float wordX = 2 * std::sin(a) + 6;
-    const float wordY = 2 * std::cos(a) + 6;
+    const float wordX = 2 * Sin(a) + 6;
+    const float wordY = 2 * Cos(a) + 6;
     DrawPitchedSprite(game, kLevelWordSprite, kCentred28x10, 160, 100, wordX, wordY, wordX, wordY);
     DrawSpinningDigit(game, digit, a);
     if (IntroSkipped(game)) return;  // the frame just drawn is never shown

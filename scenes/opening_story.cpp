@@ -5,41 +5,32 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/key_table.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 #include "scenes/outdoor_scene.h"
 
 namespace purnakka {
 namespace {
 
-constexpr const char* kEscape = "\x1b";
-
-// The maker's banner, 19 characters a line.
-constexpr const char* kBannerTop = " Pohjakummun pelit ";
-constexpr const char* kBannerBottom = "      esitt\x84\x84      ";
-
 constexpr Caption kCaptions[] = {
-    {101, 200, "          Paha herra Vompanen         ", "     saapuu Pohjakummun kaupunkiin    ",
-     2},
-    {251, 350, "    H\x84nen hulluksi tekev\x84 kojeensa    ",
-     "  muuttaa ihmiset raivop\x84\x84murhaajiksi ", 2},
-    {401, 500, "     On aika puhkoa konnilta mahat    ",
-     "          Mit\x84 viel\x84 odotat?          ", 2},
+    {101, 200, TextId::kStoryArrivalUpper, TextId::kStoryArrivalLower},
+    {251, 350, TextId::kStoryGadgetUpper, TextId::kStoryGadgetLower},
+    {401, 500, TextId::kStoryCallUpper, TextId::kStoryCallLower},
 };
 
 // The boss's cells are always 9 x 9 pixels; their distance is his stretch.
 constexpr float kBossCellExtent = 8;
 
-// Two lines on black for 200 frames, or until Escape. Leaves the text colour at 15.
+// The maker's two lines on black for 200 frames, or until Escape. Leaves the text colour white.
 void ShowBanner(Game& game) {
   PcDisplay& screen = game.platform.display();
   for (float sceneFrame = 1; sceneFrame <= 200; sceneFrame += 1) {
-    screen.SetColour(12);
-    screen.Locate(12, 12);
-    screen.Print(kBannerTop);
-    screen.SetColour(15);
-    screen.Locate(14, 12);
-    screen.Print(kBannerBottom);
-    if (game.platform.ReadKey() == kEscape) return;  // the frame just drawn is not shown
+    screen.SetColour(colour::kLightRed);
+    PrintPlaced(screen, Text(game.language, TextId::kBannerMaker));
+    screen.SetColour(colour::kWhite);
+    PrintPlaced(screen, Text(game.language, TextId::kBannerPresents));
+    if (game.platform.ReadKey() == kKeyEscape) return;  // the frame just drawn is not shown
     PresentFrame(game);
   }
 }
@@ -53,16 +44,12 @@ struct BossStretch {
 // first shrinks towards his true height, then pulls him apart sideways.
 void UpdateStoryBoss(Game& game, BossStretch& stretch, float sceneFrame) {
   GameState& s = game.state;
-  s.bossDy += 1;
-  s.bossX += s.bossDx;
-  s.bossY += s.bossDy;
-  if (s.bossY >= 130) {
-    s.bossY = 130;
+  BounceBoss(game, [](Game& game) {
+    GameState& s = game.state;
     s.bossDx = game.platform.Random() * 8 - 4;
     s.bossDy = -6 - game.platform.Random() * 10;
     s.shake += 5;
-  }
-  StopAtWalls(s.bossX, s.bossDx);
+  });
   s.bossFrame += 0.25f;
   if (s.bossFrame >= 4) s.bossFrame = 0;
   if (stretch.pitchY > 8) stretch.pitchY -= 1;
@@ -112,7 +99,7 @@ void ShowStory(Game& game) {
     UpdateSceneVillains(game);
     if (sceneFrame > 300) KillNearVillains(game);
     WriteCaption(game, kCaptions, sceneFrame);
-    if (game.platform.ReadKey() == kEscape) return;  // the frame just drawn is not shown
+    if (game.platform.ReadKey() == kKeyEscape) return;  // the frame just drawn is not shown
     PresentFrame(game);
   }
 }

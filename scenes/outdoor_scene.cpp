@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 
 namespace purnakka {
@@ -11,8 +12,21 @@ namespace {
 constexpr int kFirstTree = 3;
 constexpr int kTreeSprite = kPlantSprite + 100;
 constexpr int kDeadFrame = 4;
+constexpr float kBossGroundY = 130;
 
 }  // namespace
+
+void BounceBoss(Game& game, void (*landed)(Game& game)) {
+  GameState& s = game.state;
+  s.bossDy += 1;
+  s.bossX += s.bossDx;
+  s.bossY += s.bossDy;
+  if (s.bossY >= kBossGroundY) {
+    s.bossY = kBossGroundY;
+    landed(game);
+  }
+  StopAtWalls(s.bossX, s.bossDx);
+}
 
 void StopAtWalls(float& x, float& dx) {
   if (x < 0) {
@@ -53,9 +67,9 @@ void DrawSceneBackdrop(Game& game) {
   const float horizonY = 150 + machine.Random() * s.shake * 4 - s.shake * 2;
   if (s.shake > 0) s.shake -= 1;
   const float skyEnd = 0.3f * horizonY + 75;
-  screen.Box(0, 0, 319, skyEnd, 9);
-  screen.Box(0, skyEnd, 319, horizonY, 3);
-  screen.Box(0, horizonY, 319, 200, 2);
+  screen.Box(0, 0, 319, skyEnd, colour::kLightBlue);
+  screen.Box(0, skyEnd, 319, horizonY, colour::kCyan);
+  screen.Box(0, horizonY, 319, 200, colour::kGreen);
   for (int i = kFirstTree; i < kFirstTree + 3; ++i) {
     // Each tree draws its own jitter.
     const float x = s.sceneryX[i] + 160 + machine.Random() * s.shake * 2 - s.shake;
@@ -97,14 +111,8 @@ void WriteCaption(Game& game, std::span<const Caption> captions, float sceneFram
   PcDisplay& screen = game.platform.display();
   for (const Caption& c : captions) {
     if (sceneFrame < c.first || sceneFrame > c.last) continue;
-    if (c.upper) {
-      screen.Locate(22, 2);
-      screen.Print(c.upper);
-    }
-    if (c.lower) {
-      screen.Locate(23, c.lowerColumn);
-      screen.Print(c.lower);
-    }
+    if (c.upper) PrintPlaced(screen, Text(game.language, *c.upper));
+    if (c.lower) PrintPlaced(screen, Text(game.language, *c.lower));
     return;
   }
 }

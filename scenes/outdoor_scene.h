@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
+
+#include "game/text_catalogue.h"
 
 namespace purnakka {
 
@@ -23,14 +26,16 @@ void DrawSceneBackdrop(Game& game);
 void UpdateSceneVillains(Game& game);
 // The walls at x 0 and 319: the position stops there and the sideways speed turns round.
 void StopAtWalls(float& x, float& dx);
+// One frame of the boss (or his head) under gravity over the ground at y = 130: `landed` sets
+// the rebound when he touches it, before the walls stop him.
+void BounceBoss(Game& game, void (*landed)(Game& game));
 
 // Two caption lines shown from frame `first` to frame `last`, both included. A line without
 // text is left out.
 struct Caption {
   float first, last;
-  const char* upper;  // row 22, column 2
-  const char* lower;  // row 23, at `lowerColumn`
-  int lowerColumn;
+  std::optional<TextId> upper;
+  std::optional<TextId> lower;
 };
 
 // Writes the caption whose range holds the frame, if any, in the text colour in force.

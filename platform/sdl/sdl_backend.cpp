@@ -1,31 +1,163 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
-#include <filesystem>
+#include <string_view>
 #include <thread>
 
-#include "platform/cp437.h"
-#include "platform/png_writer.h"
+#include "platform/page_scaler.h"
+#include "platform/window_size.h"
 
 namespace purnakka {
 namespace {
 
-constexpr int kShownHeightWithAspect = 240;
+// The game in an SDL2 window: the page scaled up crisply, the keyboard, real time.
+class SdlBackend final : public Backend {
+ public:
+  // Nothing, with the reason in `error`, when no window can be opened.
+  static std::unique_ptr<SdlBackend> Open(const WindowSettings& settings, std::string& error);
+  ~SdlBackend() override;
 
-// Shift and a digit key give what the Finnish layout gives there, whatever the layout.
-const char* FinnishShiftedDigit(SDL_Scancode code) {
+  void Show(const Page& page) override;
+  double Now() override;
+  void SleepUntil(double time) override;
+  void TakeEvents(std::vector<InputEvent>& events) override;
+  bool HasLiveKeyboard() const override { return true; }
+  double StartTimeOfDay() override;
+  // Shown in the window's title for two seconds.
+  void Notify(std::string_view message) override;
+
+ private:
+  explicit SdlBackend(const WindowSettings& settings);
+  bool Init(std::string& error);
+  // Draws the page into the window; `force` after the window changed, else only when the page did.
+  void Render(bool force);
+  void KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events);
+
+  WindowSettings settings_;
+  SDL_Window* window_ = nullptr;
+  // The picture is scaled in software into a surface of the window's size: one predictable path
+  // that costs little and needs no graphics driver.
+  SDL_Surface* canvas_ = nullptr;
+  std::unique_ptr<PageScaler> scaler_;
+  int scaledWidth_ = 0, scaledHeight_ = 0;
+  Page shown_{};
+  Page drawn_{};
+  bool everDrawn_ = false;
+  bool dropNextText_ = false;
+  double noticeUntil_ = 0;  // when the title returns to the game's name; 0: it has
+  std::chrono::steady_clock::time_point start_;
+};
+
+constexpr int kShownHeightWithAspect = 240;
+constexpr const char* kTitle = "Purnakka";
+constexpr double kNoticeSeconds = 2;
+
+// The keys that the window names itself; all other keys come as typed text.
+const char* PressForKey(SDL_Keycode code) {
   switch (code) {
-    case SDL_SCANCODE_1:
-      return "!";
-    case SDL_SCANCODE_2:
-      return "\"";
-    case SDL_SCANCODE_3:
-      return "#";
-    case SDL_SCANCODE_4:
-      return "\xCF";  // 207, the currency sign of code page 850
+    case SDLK_LEFT:
+      return "left";
+    case SDLK_RIGHT:
+      return "right";
+    case SDLK_UP:
+      return "up";
+    case SDLK_DOWN:
+      return "down";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return "enter";
+    case SDLK_ESCAPE:
+      return "escape";
+    case SDLK_BACKSPACE:
+      return "backspace";
+    case SDLK_TAB:
+      return "tab";
+    case SDLK_F12:
+      return "f12";
     default:
       return nullptr;
   }
+}
+
+// The keypad's keys, which act as their labels when NumLock is off.
+const char* KeypadPress(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_KP_0:
+      return "kp0";
+    case SDLK_KP_1:
+      return "kp1";
+    case SDLK_KP_2:
+      return "kp2";
+    case SDLK_KP_3:
+      return "kp3";
+    case SDLK_KP_4:
+      return "kp4";
+    case SDLK_KP_6:
+      return "kp6";
+    case SDLK_KP_7:
+      return "kp7";
+    case SDLK_KP_8:
+      return "kp8";
+    case SDLK_KP_9:
+      return "kp9";
+    case SDLK_KP_PERIOD:
+      return "kp.";
+    default:
+      return nullptr;
+  }
+}
+
+// Shift and a digit key: reported by position, whatever the layout makes of it.
+const char* ShiftedDigitPress(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_1:
+      return "shift+1";
+    case SDL_SCANCODE_2:
+      return "shift+2";
+    case SDL_SCANCODE_3:
+      return "shift+3";
+    case SDL_SCANCODE_4:
+      return "shift+4";
+    default:
+      return nullptr;
+  }
+}
+
+// One press for each character of typed UTF-8 text.
+void PushTextPresses(const char* text, std::vector<InputEvent>& events) {
+  for (const char* p = text; *p;) {
+    int length = 1;
+    const auto lead = static_cast<unsigned char>(*p);
+    if (lead >= 0xF0) {
+      length = 4;
+    } else if (lead >= 0xE0) {
+      length = 3;
+    } else if (lead >= 0xC0) {
+      length = 2;
+    }
+    int taken = 0;
+    while (taken < length && p[taken])
+      ++taken;
+    events.push_back({InputEvent::Kind::kPress, std::string(p, taken), 0});
+    p += taken;
+  }
+}
+
+// Where X11 or Wayland is the screen, the environment names it.
+bool HasDisplay() {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -39,7 +171,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std
   return backend;
 }
 
+std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::string& error) {
+  return SdlBackend::Open(settings, error);
+}
+
 bool SdlBackend::Init(std::string& error) {
+  // Without a screen SDL falls back to a driver that shows nothing, and the game would run
+  // unseen for ever.
+  constexpr const char* kUseHeadless = "; --headless runs the game without a screen";
+  if (!HasDisplay()) {
+    error = std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") +
+            kUseHeadless;
+    return false;
+  }
   // The picture is already scaled; the window's own shared-memory surface shows it for next to
   // no processor time, where a texture behind the surface would go through a software GL.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
@@ -47,11 +191,21 @@ bool SdlBackend::Init(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (const std::string driver = current ? current : "";
+      driver == "offscreen" || driver == "dummy") {
+    error = "the video driver \"" + driver + "\" shows no window" + kUseHeadless;
+    return false;
+  }
   const int height = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Purnakka", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kScreenWidth * settings_.scale, height * settings_.scale, flags);
+  WindowSize size{kScreenWidth * settings_.scale, height * settings_.scale};
+  // A scale too large for the display gives the largest window of the same shape that fits.
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    size = FitWindowSize(size, {usable.w, usable.h}, {kScreenWidth, height});
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -133,9 +287,7 @@ double SdlBackend::StartTimeOfDay() {
 void SdlBackend::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events) {
   const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
   const SDL_Keycode code = key.keysym.sym;
-  auto push = [&](std::string text) {
-    events.push_back({InputEvent::Kind::kKey, std::move(text), 0});
-  };
+  auto press = [&](const char* name) { events.push_back({InputEvent::Kind::kPress, name, 0}); };
   dropNextText_ = false;
   if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (mods & KMOD_ALT)) {
     if (key.repeat) return;
@@ -144,47 +296,35 @@ void SdlBackend::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& 
     dropNextText_ = true;
     return;
   }
-  switch (code) {
-    case SDLK_F12:
-      if (!key.repeat) SaveScreenshot();
+  if (const char* name = PressForKey(code)) {
+    if (code != SDLK_F12 || !key.repeat) press(name);
+    return;
+  }
+  if (!(mods & KMOD_NUM)) {
+    if (const char* name = KeypadPress(code)) {
+      press(name);
       return;
-    case SDLK_LEFT:
-      push(std::string("\0K", 2));
-      return;
-    case SDLK_RIGHT:
-      push(std::string("\0M", 2));
-      return;
-    case SDLK_UP:
-      push(std::string("\0H", 2));
-      return;
-    case SDLK_DOWN:
-      push(std::string("\0P", 2));
-      return;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      push("\r");
-      return;
-    case SDLK_ESCAPE:
-      push("\x1b");
-      return;
-    case SDLK_BACKSPACE:
-      push("\b");
-      return;
-    case SDLK_TAB:
-      push("\t");
-      return;
-    default:
-      break;
+    }
   }
   if ((mods & KMOD_SHIFT) && !(mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
-    if (const char* shifted = FinnishShiftedDigit(key.keysym.scancode)) {
-      push(shifted);
+    if (const char* name = ShiftedDigitPress(key.keysym.scancode)) {
+      press(name);
       dropNextText_ = true;  // the layout's own character for that key follows as text
     }
   }
 }
 
+void SdlBackend::Notify(std::string_view message) {
+  const std::string title = std::string(kTitle) + " - " + std::string(message);
+  SDL_SetWindowTitle(window_, title.c_str());
+  noticeUntil_ = Now() + kNoticeSeconds;
+}
+
 void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
+  if (noticeUntil_ != 0 && Now() >= noticeUntil_) {
+    SDL_SetWindowTitle(window_, kTitle);
+    noticeUntil_ = 0;
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -197,9 +337,8 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
       case SDL_TEXTINPUT:
         if (dropNextText_) {
           dropNextText_ = false;
-        } else if (auto text = Utf8ToCp437(event.text.text)) {
-          for (char c : *text)
-            events.push_back({InputEvent::Kind::kKey, std::string(1, c), 0});
+        } else {
+          PushTextPresses(event.text.text, events);
         }
         break;
       case SDL_WINDOWEVENT:
@@ -211,16 +350,6 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
       default:
         break;
     }
-  }
-}
-
-void SdlBackend::SaveScreenshot() {
-  for (int n = 1; n < 10000; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "purnakka-%04d.png", n);
-    if (std::filesystem::exists(name)) continue;
-    if (!WritePagePng(name, shown_)) std::fprintf(stderr, "purnakka: cannot write %s\n", name);
-    return;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,6 +35,9 @@ TEST(ParseOptionsTest, RefusesBadCommandLinesWithOneLine) {
       {"--autoplay", "--input", "x.txt"},
       {"--timedemo", "a.txt", "--input", "b.txt"},
       {"--data", ""},
+      {"--data", "my.dat", "--user-record"},  // two places for one record
+      {"--headless", "--frames", "1099511627777"},
+      {"--screenshot", "1099511627777:a.png"},
   };
   for (const auto& args : refused) {
     OptionsResult r = ParseOptions(args);

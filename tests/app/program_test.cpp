@@ -1,7 +1,10 @@
 // The whole program, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "support/program_run.h"
 
@@ -39,6 +42,97 @@ TEST(ProgramTest, ABadInputScriptIsRefusedNamingTheLine) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
 }
+
+// A window run where nothing can show the window stops at once, naming the way to run without
+// one; `timeout` ends a run that would go on unseen.
+TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
+  const char* const environments[] = {
+      "-u DISPLAY -u WAYLAND_DISPLAY",
+      "DISPLAY= WAYLAND_DISPLAY=",
+      "DISPLAY=:77 SDL_VIDEODRIVER=dummy",
+      "DISPLAY=:77 SDL_VIDEODRIVER=offscreen",
+  };
+  for (const char* environment : environments) {
+    ScratchDirectory dir;
+    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+    const auto run = RunProgramIn(dir.path(), "", std::string(environment) + " timeout 20");
+    EXPECT_EQ(run.status, 1) << environment << ": " << run.errors;
+    EXPECT_NE(run.errors.find("--headless"), std::string::npos) << environment;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"),
+              testing::ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
+  }
+}
+
+// Each text output named "-" goes to standard output, exactly as it would go to its file.
+TEST(ProgramTest, ADashSendsEachTextOutputToStandardOutput) {
+  const char* const outputs[] = {"--trace", "--frame-hashes", "--record"};
+  const std::string game =
+      "--headless --input '" PURNAKKA_SOURCE_DIR "/tests/data/password-game.txt'";
+  for (const char* output : outputs) {
+    ScratchDirectory dir;
+    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+    const auto toFile = RunProgramIn(dir.path(), game + " " + output + " out.txt");
+    ASSERT_EQ(toFile.status, 0) << toFile.errors;
+    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto toOutput = RunProgramIn(dir.path(), game + " " + output + " -");
+    ASSERT_EQ(toOutput.status, 0) << toOutput.errors;
+    const std::string expected = testing::ReadFileText(dir / "out.txt");
+    EXPECT_GT(expected.size(), 100u) << output;
+    EXPECT_EQ(toOutput.output, expected) << output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "-")) << output;
+  }
+}
+
+// The fatal screen says only what the game always said; standard error says where the record
+// was looked for and how to get one.
+TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
+  ScratchDirectory dir;
+  const auto run = RunProgramIn(dir.path(), "--headless --data records/mine.dat");
+  EXPECT_EQ(run.status, 1);
+  const std::string looked = (dir / "records/mine.dat").string();
+  EXPECT_EQ(run.errors, "purnakka: File not found: no record file " + looked +
+                            " (tools/play.sh puts the shipped one in place; --data FILE names "
+                            "another)\n");
+}
+
+// The times at which frames came into view, from a --frame-hashes file.
+std::map<long, double> FrameTimes(const std::filesystem::path& hashes) {
+  std::map<long, double> times;
+  std::ifstream in(hashes);
+  long frame = 0;
+  std::string hash;
+  double time = 0;
+  while (in >> frame >> hash >> time)
+    times[frame] = time;
+  return times;
+}
+
+struct PaceCase {
+  int percent;
+  double framesPerSecond;
+};
+
+class SpeedTest : public ::testing::TestWithParam<PaceCase> {};
+
+// The whole start-up runs, the calibration included, on the virtual clock: the pace of the
+// opening story follows the percentage, 70 / 3 frames a second at 100.
+TEST_P(SpeedTest, ThePaceFollowsThePercentageThroughTheCalibration) {
+  ScratchDirectory dir;
+  std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+  const auto run = RunProgramIn(dir.path(), "--headless --seed 1 --frames 400 --speed " +
+                                                std::to_string(GetParam().percent) +
+                                                " --frame-hashes hashes.txt");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::map<long, double> times = FrameTimes(dir / "hashes.txt");
+  ASSERT_EQ(times.size(), 400u);
+  EXPECT_NEAR(300 / (times.at(400) - times.at(100)), GetParam().framesPerSecond, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, SpeedTest,
+                         ::testing::Values(PaceCase{50, 70.0 / 6}, PaceCase{100, 70.0 / 3},
+                                           PaceCase{200, 140.0 / 3}, PaceCase{300, 70.0}));
 
 }  // namespace
 }  // namespace purnakka

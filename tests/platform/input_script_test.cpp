@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,19 @@ TEST(InputScriptTest, RefusesBadLinesNamingThem) {
     EXPECT_FALSE(parsed.script) << c.text;
     EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
   }
+}
+
+// The largest seed and frame a script may hold, and one past each: the bounds hold wherever a
+// long has 32 bits.
+TEST(InputScriptTest, TakesTheLargestSeedAndFrameAndRefusesOneMore) {
+  ScriptParseResult parsed =
+      ParseInputScript("purnakka-input 1\nseed 4294967295\n1099511627776 key space\n");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  EXPECT_EQ(parsed.script->seed, 4294967295u);
+  ASSERT_EQ(parsed.script->events.size(), 1u);
+  EXPECT_EQ(parsed.script->events[0].frame, std::int64_t{1} << 40);
+  EXPECT_FALSE(ParseInputScript("purnakka-input 1\nseed 4294967296\n").script);
+  EXPECT_FALSE(ParseInputScript("purnakka-input 1\n1099511627777 key space\n").script);
 }
 
 TEST(InputScriptTest, KeyNamesRoundTrip) {

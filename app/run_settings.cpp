@@ -1,0 +1,26 @@
+#include "app/run_settings.h"
+
+namespace purnakka {
+
+WindowSettings WindowSettingsFor(const Options& o) {
+  WindowSettings window;
+  window.scale = o.scale;
+  window.fullscreen = o.fullscreen;
+  window.keepAspect = !o.noAspect;
+  return window;
+}
+
+PlatformSettings PlatformSettingsFor(const Options& o) {
+  PlatformSettings settings;
+  settings.dataFile = o.dataFile;
+  settings.speedPercent = o.speedPercent;
+  settings.seed = o.seed;
+  settings.frameLimit = o.headless ? (o.frames > 0 ? o.frames : kHeadlessFrameBound) : 0;
+  settings.screenshots = o.screenshots;
+  settings.traceFile = o.traceFile;
+  settings.recordFile = o.recordFile;
+  settings.frameHashFile = o.frameHashFile;
+  return settings;
+}
+
+}  // namespace purnakka
