@@ -94,6 +94,7 @@ int Run(const Options& o) {
       status = end.status;
       if (!end.message.empty()) std::fprintf(stderr, "purnakka: %s\n", end.message.c_str());
     }
+    if (status == 0 && !platform.OutputsWritten()) status = 1;
     frames = platform.framesPresented();
   } catch (const ProgramEnd& end) {
     return end.message.empty() ? end.status : Fail(end.message);
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!o.atlasSheetFile.empty()) {
-    if (!WriteAtlasSheet(o.atlasSheetFile)) return Fail("cannot write " + o.atlasSheetFile);
+    if (!WriteAtlasSheet(o.atlasSheetFile))
+      return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
   return Run(o);

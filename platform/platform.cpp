@@ -66,6 +66,7 @@ void Platform::TakeScreenshotIfDue() {
   if (it == settings_.screenshots.end()) return;
   if (!WritePagePng(it->second, display_.shown())) {
     std::fprintf(stderr, "purnakka: cannot write the screenshot %s\n", it->second.c_str());
+    screenshotFailed_ = true;
   }
   settings_.screenshots.erase(it);
 }
@@ -273,6 +274,10 @@ void Platform::FatalError(std::string_view fault, std::string_view detail) {
     if (!IdleWait()) break;
   }
   throw ProgramEnd{1, {}};
+}
+
+bool Platform::OutputsWritten() const {
+  return !screenshotFailed_ && record_->AllWritten();
 }
 
 void Platform::Finish() {

@@ -104,6 +104,9 @@ class Platform {
   [[noreturn]] void FatalError(std::string_view fault, std::string_view detail = {});
   // Saves the screenshots still due; called once when the program ends.
   void Finish();
+  // False when a screenshot, the recording, the trace or the frame hashes could not be written
+  // (each said on standard error when it happened): the run then ends with status 1.
+  bool OutputsWritten() const;
 
  private:
   void PumpInput(bool waiting);
@@ -130,6 +133,7 @@ class Platform {
   std::int64_t framesPresented_ = 0;
   bool typing_ = false;
   bool inFatalError_ = false;
+  bool screenshotFailed_ = false;
   bool flipPending_ = false;           // a flipped page waits for the retrace to come into view
   std::unique_ptr<RunRecord> record_;  // the input script, trace and frame hashes written
 };
