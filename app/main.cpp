@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/atlas_sheet.h"
 #include "app/options.h"
 #include "app/record_location.h"
 #include "app/run_settings.h"
 #include "combat/autopilot.h"
 #include "game/game.h"
 #include "game/game_driver.h"
-#include "graphics/atlas_sheet.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
@@ -80,6 +80,7 @@ int Run(const Options& o) {
   try {
     Platform platform(*backend, settings);
     Game game(platform);
+    game.language = o.language;
     std::unique_ptr<Autopilot> pilot;
     if (script) platform.AttachInput(script.get());
     if (o.autoplay) {
@@ -93,6 +94,7 @@ int Run(const Options& o) {
       status = end.status;
       if (!end.message.empty()) std::fprintf(stderr, "purnakka: %s\n", end.message.c_str());
     }
+    if (status == 0 && !platform.OutputsWritten()) status = 1;
     frames = platform.framesPresented();
   } catch (const ProgramEnd& end) {
     return end.message.empty() ? end.status : Fail(end.message);
@@ -125,7 +127,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!o.atlasSheetFile.empty()) {
-    if (!WriteAtlasSheet(o.atlasSheetFile)) return Fail("cannot write " + o.atlasSheetFile);
+    if (!WriteAtlasSheet(o.atlasSheetFile))
+      return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
   return Run(o);

@@ -82,6 +82,17 @@ constexpr OptionRow kRows[] = {
        o.speedPercent = *speed;
        return {};
      }},
+    {.name = "--lang",
+     .placeholder = "LANG",
+     .section = kWindow,
+     .description = "language of the texts on screen: fi Finnish (default) or en English",
+     .missing = "--lang needs fi or en",
+     .store = [](Options& o, const std::string& v) -> std::string {
+       auto language = LanguageNamed(v);
+       if (!language) return "--lang takes fi or en, not " + Quoted(v);
+       o.language = *language;
+       return {};
+     }},
     {.name = "--autoplay",
      .section = kWindow,
      .description = "the autopilot plays in place of the keyboard, game after game",

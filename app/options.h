@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/text_catalogue.h"
+
 namespace purnakka {
 
 // The command line of the program.
@@ -33,6 +35,7 @@ struct Options {
   int scale = 3;
   bool fullscreen = false;
   bool noAspect = false;
+  Language language = Language::kFinnish;
 };
 
 struct OptionsResult {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/text_catalogue.h"
 #include "platform/platform.h"
 
 namespace purnakka {
@@ -11,6 +12,8 @@ struct Game {
 
   GameState state;
   Platform& platform;
+  // The language of the texts on screen; it changes nothing else.
+  Language language = Language::kFinnish;
   // The boss fight's horizon, chosen by DrawBossSky and used by DrawBossGround in the same frame.
   float bossHorizonY = 0;
 };

@@ -9,11 +9,17 @@
 namespace purnakka {
 namespace {
 
+// A failed write is said by the caller, in the program's words; libpng's own are left out.
+[[noreturn]] void QuietError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void QuietWarning(png_structp, png_const_charp) {}
+
 class PngFile {
  public:
   explicit PngFile(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
     if (!file_) return;
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (png_) info_ = png_create_info_struct(png_);
   }
   ~PngFile() {

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
 if [ "${1:-play}" = test ]; then
   packages+=(libgtest-dev xvfb xauth libx11-dev xdotool clang libclang-rt-14-dev
-    desktop-file-utils appstream lintian dpkg-dev file man-db)
+    desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
 fi
 missing=()
 for p in "${packages[@]}"; do
