@@ -40,6 +40,12 @@ declare -A allowed=(
   [app]="platform platform/headless platform/sdl platform/web game graphics combat arena frontend scenes driver"
 )
 
+# Single includes that cross the layers, each with its reason.
+declare -A excepted=(
+  # The context keeps the painter's index of the atlas, worked out once when the pictures load.
+  ["game/game.h graphics/opaque_runs.h"]=1
+)
+
 game_sources() {
   git ls-files '*.cpp' '*.h' '*.inc' | grep -Ev '^(tests|benchmarks|tools)/'
 }
@@ -73,6 +79,7 @@ done < <(git ls-files '*.cpp' '*.h' '*.inc' | grep -v -e '^platform/sdl/[^/]*\.c
 echo "== every folder includes only the layers below it"
 while read -r from to file included; do
   [ "$from" = "$to" ] && continue
+  [ -n "${excepted[$file $included]+set}" ] && continue
   [ -n "${allowed[$from]+set}" ] || {
     fail "$file: the folder $from has no place among the layers (see docs/developing.md)"
     continue
