@@ -66,11 +66,12 @@ if [ "${1:-}" = --graph ]; then
   exit 0
 fi
 
-echo "== SDL only in platform/sdl/*.cpp"
+echo "== SDL only in platform/sdl/*.cpp (and the window tests' programs)"
 # Its headers and its names in code; text in quotes (an environment setting for a test) is not SDL.
+# The window tests' own programs may work SDL too (its virtual game controllers, for one).
 while read -r hit; do
   fail "SDL outside the SDL backend's sources: $hit"
-done < <(git ls-files '*.cpp' '*.h' '*.inc' | grep -v '^platform/sdl/[^/]*\.cpp$' |
+done < <(git ls-files '*.cpp' '*.h' '*.inc' | grep -v -e '^platform/sdl/[^/]*\.cpp$' -e '^tests/window/[^/]*\.cpp$' |
   xargs awk '/^#include *<SDL/ { print FILENAME ":" FNR ": " $0; next }
              { line = $0; gsub(/"([^"\\]|\\.)*"/, "", line) }
              line ~ /(^|[^A-Za-z0-9_])SDLK?_[A-Za-z]/ { print FILENAME ":" FNR ": " $0 }')
