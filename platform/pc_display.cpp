@@ -14,6 +14,18 @@ bool AnyNan(float a, float b, float c = 0, float d = 0) {
   return std::isnan(a) || std::isnan(b) || std::isnan(c) || std::isnan(d);
 }
 
+// For each row of glyph bits, its eight pixels as bytes: 0xFF where the letter is, 0 elsewhere,
+// so that a row of a character is one eight-byte store.
+constexpr std::array<std::array<std::uint8_t, 8>, 256> MakeGlyphRowMasks() {
+  std::array<std::array<std::uint8_t, 8>, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int x = 0; x < 8; ++x)
+      masks[bits][x] = (bits & (0x80 >> x)) ? 0xFF : 0;
+  }
+  return masks;
+}
+constexpr std::array<std::array<std::uint8_t, 8>, 256> kGlyphRowMasks = MakeGlyphRowMasks();
+
 // Floor division for the line stepper's exact rounding.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
@@ -118,10 +130,12 @@ void PcDisplay::PutCharacter(std::uint8_t code) {
   Page& page = pages_[drawPage_];
   const int left = (column_ - 1) * 8, top = (row_ - 1) * 8;
   pixelsWritten_ += 64;
+  const std::uint64_t ink = colour_ * 0x0101010101010101ULL;
   for (int y = 0; y < 8; ++y) {
-    std::uint8_t* out = page.data() + (top + y) * kScreenWidth + left;
-    for (int x = 0; x < 8; ++x)
-      out[x] = (glyph[y] & (0x80 >> x)) ? colour_ : 0;
+    std::uint64_t mask;
+    std::memcpy(&mask, kGlyphRowMasks[glyph[y]].data(), 8);
+    const std::uint64_t pixels = mask & ink;
+    std::memcpy(page.data() + (top + y) * kScreenWidth + left, &pixels, 8);
   }
   if (++column_ > kTextColumns) EndLine();
 }

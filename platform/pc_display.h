@@ -48,34 +48,33 @@ class PcDisplay {
     CopyBand(y, y, x, colours, length);
   }
   // Copies the same colours onto rows yFirst..yLast of the drawing page from column x on; the
-  // run must lie on the page.
+  // run must lie on the page. The copy for the run's length is chosen once for all the rows.
   void CopyBand(int yFirst, int yLast, int x, const std::uint8_t* colours, int length) {
     std::uint8_t* row = pages_[drawPage_].data() + yFirst * kScreenWidth + x;
-    for (int y = yFirst; y <= yLast; ++y, row += kScreenWidth)
-      CopyBytes(row, colours, length);
+    std::uint8_t* const end = row + (yLast - yFirst + 1) * kScreenWidth;
     pixelsWritten_ +=
         static_cast<std::uint64_t>(length) * static_cast<std::uint64_t>(yLast - yFirst + 1);
-  }
-
-  // Copies and fills of up to 32 bytes in overlapping words: the runs of a picture are mostly a
-  // few dozen bytes, where a call into the library costs more than the copy.
-  static void CopyBytes(std::uint8_t* to, const std::uint8_t* from, int length) {
     if (length > 32) {
-      std::memcpy(to, from, static_cast<std::size_t>(length));
+      for (; row != end; row += kScreenWidth)
+        std::memcpy(row, colours, static_cast<std::size_t>(length));
     } else if (length >= 16) {
-      std::memcpy(to, from, 16);
-      std::memcpy(to + length - 16, from + length - 16, 16);
+      for (; row != end; row += kScreenWidth)
+        CopyOverlapping<16>(row, colours, length);
     } else if (length >= 8) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + length - 8, from + length - 8, 8);
+      for (; row != end; row += kScreenWidth)
+        CopyOverlapping<8>(row, colours, length);
     } else if (length >= 4) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + length - 4, from + length - 4, 4);
+      for (; row != end; row += kScreenWidth)
+        CopyOverlapping<4>(row, colours, length);
     } else {
-      for (int i = 0; i < length; ++i)
-        to[i] = from[i];
+      for (; row != end; row += kScreenWidth)
+        for (int i = 0; i < length; ++i)
+          row[i] = colours[i];
     }
   }
+
+  // Fills of up to 32 bytes in overlapping words: the rows of the status bars and the like are
+  // a few dozen bytes, where a call into the library costs more than the fill.
   static void FillBytes(std::uint8_t* to, std::uint8_t value, int length) {
     const std::uint64_t word = value * 0x0101010101010101ULL;
     if (length > 32) {
@@ -114,6 +113,12 @@ class PcDisplay {
   void BackSpace();
 
  private:
+  // A copy of Word to 2 * Word bytes as two words, the second one ending with the run.
+  template <int Word>
+  static void CopyOverlapping(std::uint8_t* to, const std::uint8_t* from, int length) {
+    std::memcpy(to, from, Word);
+    std::memcpy(to + length - Word, from + length - Word, Word);
+  }
   void PutCharacter(std::uint8_t code);
 
   std::array<Page, 2> pages_{};
