@@ -147,6 +147,7 @@ std::string Platform::LineInput() {
     ShowCurrentPage();
     std::string typed;
     typing_ = true;
+    backend_.TypingLine(true);
     for (bool done = false; !done;) {
       if (!lines_.empty()) {
         typed = std::move(lines_.front());
@@ -174,6 +175,7 @@ std::string Platform::LineInput() {
       ShowCurrentPage();
     }
     typing_ = false;
+    backend_.TypingLine(false);
     display_.EndLine();
     ShowCurrentPage();
     // A screenshot due now catches the prompt as it stands when the line is done: the next
