@@ -2,16 +2,19 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/atlas_sheet.h"
 #include "app/options.h"
+#include "app/record_location.h"
 #include "app/run_settings.h"
 #include "combat/autopilot.h"
 #include "game/game.h"
 #include "game/game_driver.h"
-#include "graphics/atlas_sheet.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
@@ -30,9 +33,10 @@
 namespace purnakka {
 namespace {
 
-int Fail(const std::string& message) {
+// One line on standard error; 2 is the status of a refused command line.
+int Fail(const std::string& message, int status = 2) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
-  return 2;
+  return status;
 }
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
@@ -57,11 +61,26 @@ int Run(const Options& o) {
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
-  const PlatformSettings settings = PlatformSettingsFor(o);
+  std::error_code noPath;
+  RecordRequest request;
+  request.dataFile = o.dataFile;
+  request.dataGiven = o.dataGiven;
+  request.userRecord = o.userRecord;
+  request.shippedRecord =
+      ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
+  request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const RecordChoice record = ChooseRecord(request);
+  if (!record.error.empty()) {
+    std::fprintf(stderr, "purnakka: %s\n", record.error.c_str());
+    return 1;  // a fatal error, as a missing record is
+  }
+
+  PlatformSettings settings = PlatformSettingsFor(o);
+  settings.dataFile = record.dataFile;
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
-  if (!backend) return Fail(error);
+  if (!backend) return Fail(error, 1);
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
@@ -69,6 +88,7 @@ int Run(const Options& o) {
   try {
     Platform platform(*backend, settings);
     Game game(platform);
+    game.language = o.language;
     std::unique_ptr<Autopilot> pilot;
     if (script) platform.AttachInput(script.get());
     if (o.autoplay) {
@@ -82,6 +102,7 @@ int Run(const Options& o) {
       status = end.status;
       if (!end.message.empty()) std::fprintf(stderr, "purnakka: %s\n", end.message.c_str());
     }
+    if (status == 0 && !platform.OutputsWritten()) status = 1;
     frames = platform.framesPresented();
   } catch (const ProgramEnd& end) {
     return end.message.empty() ? end.status : Fail(end.message);
@@ -109,8 +130,13 @@ int main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (o.version) {
+    std::fputs(VersionText().c_str(), stdout);
+    return 0;
+  }
   if (!o.atlasSheetFile.empty()) {
-    if (!WriteAtlasSheet(o.atlasSheetFile)) return Fail("cannot write " + o.atlasSheetFile);
+    if (!WriteAtlasSheet(o.atlasSheetFile))
+      return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
   const int status = Run(o);

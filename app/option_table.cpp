@@ -55,7 +55,7 @@ constexpr OptionRow kRows[] = {
     {.name = "--scale",
      .placeholder = "N",
      .section = kWindow,
-     .description = "window size: N times 320 x 240 (default 3)",
+     .description = "window size: N times 320 x 240, at most what the display holds (default 3)",
      .missing = "--scale needs a number",
      .store = [](Options& o, const std::string& v) -> std::string {
        auto scale = ParseWhole<int>(v, 1, 16);
@@ -80,6 +80,17 @@ constexpr OptionRow kRows[] = {
        auto speed = ParseNumber(v, 1, 10000);
        if (!speed) return "--speed takes a percentage from 1 to 10000, not " + Quoted(v);
        o.speedPercent = *speed;
+       return {};
+     }},
+    {.name = "--lang",
+     .placeholder = "LANG",
+     .section = kWindow,
+     .description = "language of the texts on screen: fi Finnish (default) or en English",
+     .missing = "--lang needs fi or en",
+     .store = [](Options& o, const std::string& v) -> std::string {
+       auto language = LanguageNamed(v);
+       if (!language) return "--lang takes fi or en, not " + Quoted(v);
+       o.language = *language;
        return {};
      }},
     {.name = "--autoplay",
@@ -116,7 +127,16 @@ constexpr OptionRow kRows[] = {
      .description = "the record file (default Data.dat in the working directory)",
      .missing = "--data needs a file name",
      .refusesEmpty = true,
-     .store = SetName<&Options::dataFile>},
+     .store = [](Options& o, const std::string& v) -> std::string {
+       o.dataFile = v;
+       o.dataGiven = true;
+       return {};
+     }},
+    {.name = "--user-record",
+     .section = kRecords,
+     .description = "the record in $XDG_DATA_HOME/purnakka/Data.dat, the installed copy put "
+                    "there the first time (the menu's way)",
+     .store = SetSwitch<&Options::userRecord>},
     {.name = "--seed",
      .placeholder = "N",
      .section = kRecords,
@@ -215,6 +235,9 @@ constexpr OptionRow kRows[] = {
      .description = "show this help and exit",
      .store = SetSwitch<&Options::help>,
      .alias = "-h"},
+    {.name = "--version",
+     .description = "show the name and version and exit",
+     .store = SetSwitch<&Options::version>},
 };
 
 }  // namespace

@@ -30,6 +30,10 @@ std::string UsageText() {
   return text;
 }
 
+std::string VersionText() {
+  return std::string("purnakka ") + PURNAKKA_VERSION + "\n";
+}
+
 OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
   Options o;
   auto fail = [](std::string message) { return OptionsResult{std::nullopt, std::move(message)}; };
@@ -51,6 +55,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     o.inputFile = o.timedemoFile;
     o.headless = true;
   }
+  if (o.dataGiven && o.userRecord) return fail("--data and --user-record both name the record");
   if (o.autoplay && !o.inputFile.empty()) return fail("--autoplay and --input both want to play");
   if (!o.headless && o.frames > 0) return fail("--frames bounds a --headless run");
   if (!o.headless && o.clock) return fail("--clock sets the clock of a --headless run");

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/text_catalogue.h"
+
 namespace purnakka {
 
 // The command line of the program.
 struct Options {
   bool help = false;
+  bool version = false;
   bool headless = false;
   bool autoplay = false;
   int autoplayGames = 0;         // 0: the autopilot plays on and on
@@ -24,12 +27,15 @@ struct Options {
   std::string frameHashFile;
   std::string atlasSheetFile;
   std::string dataFile = "Data.dat";
+  bool dataGiven = false;   // --data named the record file
+  bool userRecord = false;  // the record in the user's data folder, as the menu starts the game
   std::int64_t frames = 0;  // 0: none given
   std::map<std::int64_t, std::string> screenshots;
   double speedPercent = 100;
   int scale = 3;
   bool fullscreen = false;
   bool noAspect = false;
+  Language language = Language::kFinnish;
 };
 
 struct OptionsResult {
@@ -41,6 +47,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments);
 
 // The text of --help, drawn from the option table.
 std::string UsageText();
+
+// The line of --version: the name and version.
+std::string VersionText();
 
 inline constexpr std::int64_t kHeadlessFrameBound = 100000;
 

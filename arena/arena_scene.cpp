@@ -45,15 +45,17 @@ void DrawRain(Game& game) {
 
 }  // namespace
 
-void DrawArena(Game& game) {
-  GameState& s = game.state;
-  PcDisplay& screen = game.platform.display();
-  const SceneColours colours = ColoursFor(s.episode);
-
-  const float horizonY = 120 - 0.2f * s.aimY + (game.platform.Random() * s.shake * 4 - 2 * s.shake);
+void DrawRoadBands(PcDisplay& screen, float episode, float horizonY) {
+  const SceneColours colours = ColoursFor(episode);
   screen.Box(0, 0, 319, 0.3f * horizonY, colours.upperSky);
   screen.Box(0, 0.3f * horizonY, 319, horizonY, colours.lowerSky);
   screen.Box(0, horizonY, 319, 199, colours.ground);
+}
+
+void DrawArena(Game& game) {
+  GameState& s = game.state;
+  const float horizonY = 120 - 0.2f * s.aimY + (game.platform.Random() * s.shake * 4 - 2 * s.shake);
+  DrawRoadBands(game.platform.display(), s.episode, horizonY);
 
   for (int i = 0; i < 3; ++i) {
     const float x = SceneryScreenX(game, i);

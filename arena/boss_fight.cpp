@@ -19,10 +19,11 @@ constexpr int kUpperSkyColour = colour::kLightRed;
 constexpr int kLowerSkyColour = colour::kLightMagenta;
 constexpr int kGroundColour = colour::kBrown;
 
-// Each episode's boss wears its own colours: 5 and 13 are raised by the episode index.
+// Each episode's boss wears its own colours: magenta and light magenta are raised by the episode.
 ColourMap BossColours(float episode) {
   ColourMap colours;
-  colours.Replace(5, RoundHalfEven(5 + episode)).Replace(13, RoundHalfEven(13 + episode));
+  colours.Replace(colour::kMagenta, RoundHalfEven(colour::kMagenta + episode))
+      .Replace(colour::kLightMagenta, RoundHalfEven(colour::kLightMagenta + episode));
   return colours;
 }
 
@@ -32,13 +33,28 @@ int FramePicture(int base, float frame) {
 
 }  // namespace
 
-void DrawBossSky(Game& game) {
-  GameState& s = game.state;
-  PcDisplay& screen = game.platform.display();
-  const float horizonY = 220 - 0.2f * s.aimY + (game.platform.Random() * s.shake * 4 - 2 * s.shake);
-  game.bossHorizonY = horizonY;
+void DrawBossSkyBands(PcDisplay& screen, float horizonY) {
   screen.Box(0, 0, 319, 0.3f * horizonY + 100, kUpperSkyColour);
   screen.Box(0, 0.3f * horizonY + 100, 319, horizonY, kLowerSkyColour);
+}
+
+void DrawBossGroundBand(PcDisplay& screen, float horizonY) {
+  screen.Box(0, horizonY, 319, 200, kGroundColour);
+}
+
+void DrawBossFigure(Game& game, const BossFigure& boss) {
+  const ColourMap colours = BossColours(boss.episode);
+  DrawSprite(game, FramePicture(kBossBodySprite, boss.frame), kCentred10x10, boss.x, boss.y,
+             boss.size, &colours);
+  DrawSprite(game, FramePicture(kBossHeadSprite, boss.frame), kCentred10x10, boss.headX, boss.headY,
+             boss.headSize, &colours);
+}
+
+void DrawBossSky(Game& game) {
+  GameState& s = game.state;
+  const float horizonY = 220 - 0.2f * s.aimY + (game.platform.Random() * s.shake * 4 - 2 * s.shake);
+  game.bossHorizonY = horizonY;
+  DrawBossSkyBands(game.platform.display(), horizonY);
   for (int i = 0; i < 3; ++i) {
     const float x = SceneryScreenX(game, i);
     DrawSprite(game, kRockSprite, kStanding10x5, x, horizonY, s.scenerySize[i]);
@@ -88,10 +104,6 @@ void UpdateBoss(Game& game) {
     s.bossSize *= 0.2f;
   }
 
-  const ColourMap colours = BossColours(s.episode);
-  DrawSprite(game, FramePicture(kBossBodySprite, s.bossFrame), kCentred10x10, s.bossX, s.bossY,
-             s.bossSize, &colours);
-
   if (s.bossEnergy > 0) {
     s.bossHeadX = s.bossX;
     s.bossHeadY = s.bossY - 7 * s.bossSize;
@@ -103,14 +115,20 @@ void UpdateBoss(Game& game) {
     s.bossHeadDy += 1;
     s.bossHeadSize *= 0.9f;
   }
-  DrawSprite(game, FramePicture(kBossHeadSprite, s.bossFrame), kCentred10x10, s.bossHeadX,
-             s.bossHeadY, s.bossHeadSize, &colours);
+  DrawBossFigure(game, {.frame = s.bossFrame,
+                        .x = s.bossX,
+                        .y = s.bossY,
+                        .size = s.bossSize,
+                        .headX = s.bossHeadX,
+                        .headY = s.bossHeadY,
+                        .headSize = s.bossHeadSize,
+                        .episode = s.episode});
 }
 
 void DrawBossGround(Game& game) {
   GameState& s = game.state;
   const float horizonY = game.bossHorizonY;
-  game.platform.display().Box(0, horizonY, 319, 200, kGroundColour);
+  DrawBossGroundBand(game.platform.display(), horizonY);
   const int plant = RoundHalfEven(static_cast<float>(kPlantSprite) + 100 * s.episode);
   for (int i = 3; i < kSceneryItems; ++i) {
     const float x = SceneryScreenX(game, i);

@@ -3,6 +3,7 @@
 namespace purnakka {
 
 struct Game;
+class PcDisplay;
 
 // The boss fight.
 // Sky and rocks, behind the boss.
@@ -11,6 +12,16 @@ void DrawBossSky(Game& game);
 void UpdateBoss(Game& game);
 // Ground and plants, over the boss's lower part.
 void DrawBossGround(Game& game);
+// The red sky bands down to the horizon, and the ground below it.
+void DrawBossSkyBands(PcDisplay& screen, float horizonY);
+void DrawBossGroundBand(PcDisplay& screen, float horizonY);
+// The boss's body at (x, y) in the picture of `frame` and the episode's colours, then his head.
+struct BossFigure {
+  float frame, x, y, size;
+  float headX, headY, headSize;
+  float episode;
+};
+void DrawBossFigure(Game& game, const BossFigure& boss);
 // Throws, grows and draws one of the boss's fireballs.
 void UpdateBossProjectile(Game& game, int slot);
 

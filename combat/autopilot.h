@@ -22,6 +22,7 @@ class Autopilot final : public InputSource {
       : state_(state), games_(games), password_(std::move(password)) {}
   void Pump(std::int64_t frame, bool waiting, std::vector<InputEvent>& events) override;
   bool Exhausted() const override { return false; }
+  bool KeepsRecordFile() const override { return true; }
 
   enum class Kind { kNone, kVillain, kFireball, kBoss };
   struct Target {

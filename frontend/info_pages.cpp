@@ -1,10 +1,13 @@
 #include "frontend/info_pages.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/game.h"
 #include "game/number_format.h"
+#include "game/text_catalogue.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
 #include "platform/palette.h"
@@ -18,6 +21,12 @@ constexpr float kAllWhole = 8388608.0f;
 
 void Line(PcDisplay& screen, std::string_view text) {
   screen.Print(text);
+  screen.EndLine();
+}
+
+void PlacedLine(const Game& game, TextId id) {
+  PcDisplay& screen = game.platform.display();
+  PrintPlaced(screen, Text(game.language, id));
   screen.EndLine();
 }
 
@@ -38,85 +47,66 @@ float ShownFloor(float value) {
   return static_cast<float>(FloorToInt(value));
 }
 
-void Headings(PcDisplay& screen) {
+void Headings(const Game& game) {
+  PcDisplay& screen = game.platform.display();
   screen.SetColour(colour::kWhite);
-  screen.Locate(1, 8);
-  Line(screen, "Kellarin pelipaja esitt\x84\x84!");
+  PlacedLine(game, TextId::kHeadingMaker);
   screen.SetColour(colour::kLightRed);
-  screen.Locate(3, 8);
-  Line(screen, "PURNAKKA  v1.1");
+  PlacedLine(game, TextId::kHeadingTitle);
 }
 
-const char* DifficultyName(float difficulty) {
-  if (difficulty == 0) return "JEKKU";
-  if (difficulty == 1) return "LUSSU";
-  if (difficulty == 2) return "KEVYT";
-  if (difficulty == 3) return "PAHA";
-  return "";
+std::optional<TextId> DifficultyName(float difficulty) {
+  if (difficulty == 0) return TextId::kDifficultyJoke;
+  if (difficulty == 1) return TextId::kDifficultyEasy;
+  if (difficulty == 2) return TextId::kDifficultyMedium;
+  if (difficulty == 3) return TextId::kDifficultyHard;
+  return std::nullopt;
 }
 
-// Accuracy and play time of one game, rows "Osumatarkkuus" and "Peliaika".
-void AccuracyAndTime(PcDisplay& screen, float accuracy, float minutes) {
-  screen.Print("Osumatarkkuus -");
+// The rows of one game's numbers: score or best, level, accuracy and play time.
+struct GameRows {
+  TextId level, accuracy, playTime;
+};
+
+void LevelAccuracyAndTime(const Game& game, GameRows rows, const std::string& levelText,
+                          float accuracy, float minutes) {
+  PcDisplay& screen = game.platform.display();
+  PrintPlaced(screen, Text(game.language, rows.level));
+  Line(screen, levelText);
+  PrintPlaced(screen, Text(game.language, rows.accuracy));
   PrintNumber(screen, ShownRounded(accuracy));
   Line(screen, "%");
-  screen.Print("Peliaika -");
+  PrintPlaced(screen, Text(game.language, rows.playTime));
   PrintNumber(screen, ShownFloor(minutes));
-  Line(screen, "min.");
+  Line(screen, Text(game.language, TextId::kMinutes).text);
 }
 
 }  // namespace
 
 void ShowKeyPage(Game& game) {
   PcDisplay& screen = game.platform.display();
-  Headings(screen);
-  screen.Locate(8, 28);
-  Line(screen, DifficultyName(game.state.difficulty));
+  Headings(game);
+  if (auto name = DifficultyName(game.state.difficulty)) PlacedLine(game, *name);
   screen.SetColour(colour::kWhite);
-  screen.Locate(6, 1);
-  static constexpr const char* kRows[] = {
-      "N\x84"
-      "pp\x84"
-      "imet alkuruudussa",
-      "",
-      "    1 - 3   - vaikeustaso:",
-      "    SPACE   - pelaa",
-      "    RETURN  - salasana",
-      "    ESC     - ulos pelist\x84",
-      "",
-      "",
-      "N\x84"
-      "pp\x84"
-      "imet pelin aikana",
-      "",
-      "    NUOLET  - t\x84ht\x84ys",
-      "    SPACE   - laukaus",
-      "    1 - 4   - revolveri, uzi, haulikko",
-      "              ja kranaatit",
-      "",
-      "    P       - paussi",
-      "    ESC     - harakiri",
+  static constexpr TextId kRows[] = {
+      TextId::kKeysOnTitle, TextId::kKeysDifficulty,  TextId::kKeysPlay,  TextId::kKeysPassword,
+      TextId::kKeysQuit,    TextId::kKeysInPlay,      TextId::kKeysAim,   TextId::kKeysFire,
+      TextId::kKeysWeapons, TextId::kKeysWeaponsMore, TextId::kKeysPause, TextId::kKeysGiveUp,
   };
-  for (const char* row : kRows)
-    Line(screen, row);
+  for (TextId row : kRows)
+    PlacedLine(game, row);
 }
 
 void ShowCastPage(Game& game) {
   GameState& s = game.state;
   PcDisplay& screen = game.platform.display();
-  Headings(screen);
-  screen.Locate(16, 24);
-  Line(screen, "Vompanen");
+  Headings(game);
+  PlacedLine(game, TextId::kCastBoss);
   screen.SetColour(colour::kWhite);
-  screen.Locate(6, 1);
-  Line(screen, "Pahikset");
-  Line(screen, "");
-  screen.Locate(10, 8);
-  Line(screen, "N\x94ss\x94   Koipi   Pala    Pepe");
-  screen.Locate(16, 1);
-  Line(screen, "Kimpsut");
-  screen.Locate(21, 5);
-  Line(screen, "rohto kranaatti  uzi   haulikko");
+  PlacedLine(game, TextId::kCastVillains);
+  PlacedLine(game, TextId::kCastVillainNames);
+  PlacedLine(game, TextId::kCastPickups);
+  PlacedLine(game, TextId::kCastPickupNames);
 
   const int hop = FloorToInt(s.castAnimFrame);
   for (int k = 0; k < 4; ++k) {
@@ -137,31 +127,27 @@ void ShowCastPage(Game& game) {
 void ShowStatsPage(Game& game) {
   const GameState& s = game.state;
   PcDisplay& screen = game.platform.display();
-  Headings(screen);
+  Headings(game);
   screen.SetColour(colour::kWhite);
-  screen.Locate(6, 1);
-  screen.Print("Pisteet -");
+  PrintPlaced(screen, Text(game.language, TextId::kStatsScore));
   PrintNumber(screen, s.score);
   screen.EndLine();
-  screen.Print("Taso - ");
-  Line(screen, s.lastLevelText);
-  AccuracyAndTime(screen, s.accuracyPercent, s.playMinutes);
+  LevelAccuracyAndTime(game, {TextId::kStatsLevel, TextId::kStatsAccuracy, TextId::kStatsPlayTime},
+                       s.lastLevelText, s.accuracyPercent, s.playMinutes);
 
-  screen.Locate(12, 1);
-  screen.Print("Parhaat - ");
+  PrintPlaced(screen, Text(game.language, TextId::kStatsBest));
   screen.Print(s.bestName);
   screen.Print(":");
   PrintNumber(screen, s.bestScore);
   screen.EndLine();
-  screen.Print("Taso - ");
-  Line(screen, s.bestLevelText);
-  AccuracyAndTime(screen, s.bestAccuracy, s.bestPlayMinutes);
+  LevelAccuracyAndTime(
+      game, {TextId::kStatsBestLevel, TextId::kStatsBestAccuracy, TextId::kStatsBestPlayTime},
+      s.bestLevelText, s.bestAccuracy, s.bestPlayMinutes);
 
   screen.SetColour(colour::kLightRed);
-  screen.Locate(23, 1);
-  screen.Print("Peliaika yhteens\x84 -");
+  PrintPlaced(screen, Text(game.language, TextId::kStatsTotalPlayTime));
   PrintNumber(screen, ShownFloor(s.totalPlayMinutes));
-  Line(screen, "min.");
+  Line(screen, Text(game.language, TextId::kMinutes).text);
 }
 
 }  // namespace purnakka

@@ -21,8 +21,7 @@ PcDisplay& PlainTextScreen(Game& game) {
 void AskPassword(Game& game) {
   PcDisplay& screen = PlainTextScreen(game);
   screen.SetColour(colour::kWhite);
-  screen.Locate(6, 1);
-  screen.Print("Kirjoita salasana");
+  PrintPlaced(screen, Text(game.language, TextId::kPasswordPrompt));
   screen.EndLine();
   screen.SetColour(colour::kLightRed);
   screen.Locate(8, 1);
@@ -32,13 +31,11 @@ void AskPassword(Game& game) {
 void AskName(Game& game) {
   PcDisplay& screen = PlainTextScreen(game);
   screen.SetColour(colour::kWhite);
-  screen.Locate(6, 1);
-  screen.Print("Pisteet -");
+  PrintPlaced(screen, Text(game.language, TextId::kNameScore));
   screen.Print(FormatNumber(game.state.score));
   screen.Print(" ");
   screen.EndLine();
-  screen.Locate(9, 1);
-  screen.Print("Kirjoita nimesi");
+  PrintPlaced(screen, Text(game.language, TextId::kNamePrompt));
   screen.EndLine();
   screen.SetColour(colour::kLightRed);
   screen.Locate(11, 1);

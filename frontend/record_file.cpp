@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -85,7 +86,14 @@ void ReadRecord(Game& game) {
   GameState& s = game.state;
   Platform& machine = game.platform;
   const std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
-  if (!bytes) machine.FatalError("File not found");
+  if (!bytes) {
+    std::error_code ignored;
+    const std::string where = std::filesystem::absolute(machine.dataFile(), ignored).string();
+    machine.FatalError("File not found",
+                       "no record file " + where +
+                           " (tools/play.sh puts the shipped one in place; --data FILE names "
+                           "another)");
+  }
   RecordItemReader in(*bytes);
   const auto text = [&] {
     std::optional<std::string> item = in.Text();
@@ -111,6 +119,8 @@ void ReadRecord(Game& game) {
 }
 
 void WriteRecord(Game& game) {
+  // The autopilot's games are for show; the record it beats in memory stays the player's on disk.
+  if (game.platform.KeepsRecordFile()) return;
   const GameState& s = game.state;
   std::string out;
   AppendText(out, s.bestName);

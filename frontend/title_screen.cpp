@@ -51,12 +51,10 @@ void ShowTitleScreen(Game& game) {
   GameState& s = game.state;
   VerifyRecord(game);
   if (auto text = LevelTextFor(s.bossEnergy, s.episode, s.level, s.health)) {
-    s.lastLevelText = *text;
+    s.lastLevelText = Text(game.language, *text).text;
   }
-  s.bestLevelText = "bugi";
-  if (auto text = LevelTextFor(s.bestBossEnergy, s.bestEpisode, s.bestLevel, s.bestHealth)) {
-    s.bestLevelText = *text;
-  }
+  const auto best = LevelTextFor(s.bestBossEnergy, s.bestEpisode, s.bestLevel, s.bestHealth);
+  s.bestLevelText = Text(game.language, best.value_or(TextId::kLevelUnknown)).text;
   s.titleTimer = s.score == 0 ? 0 : kStatsPageFrame;
   s.titleZoom = -20;
   s.castAnimFrame = 0;
@@ -97,18 +95,18 @@ void DrawTitleArt(Game& game) {
   s.titleZoom = z;
 }
 
-std::optional<std::string> LevelTextFor(float energy, float episode, float level, float health) {
+std::optional<TextId> LevelTextFor(float energy, float episode, float level, float health) {
   if (energy > 0) {
-    if (episode == 0) return "ensimm\x84inen Vompanen";
-    if (episode == 1) return "toinen Vompanen";
-    if (episode == 2) return "kolmas Vompanen";
+    if (episode == 0) return TextId::kBossFirst;
+    if (episode == 1) return TextId::kBossSecond;
+    if (episode == 2) return TextId::kBossThird;
     return std::nullopt;
   }
-  if (health > 0) return "Vompanen on kuollut!";
-  static constexpr const char* kOrdinals[3][3] = {
-      {"ensimm\x84inen", "toinen", "kolmas"},
-      {"nelj\x84s", "viides", "kuudes"},
-      {"seitsem\x84s", "kahdeksas", "yhdeks\x84s"},
+  if (health > 0) return TextId::kBossDead;
+  static constexpr TextId kOrdinals[3][3] = {
+      {TextId::kLevelFirst, TextId::kLevelSecond, TextId::kLevelThird},
+      {TextId::kLevelFourth, TextId::kLevelFifth, TextId::kLevelSixth},
+      {TextId::kLevelSeventh, TextId::kLevelEighth, TextId::kLevelNinth},
   };
   for (int e = 0; e < 3; ++e) {
     for (int l = 0; l < 3; ++l) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "game/text_catalogue.h"
 
 namespace purnakka {
 
@@ -12,6 +13,6 @@ void ShowTitleScreen(Game& game);
 // One frame of the title artwork; advances titleZoom.
 void DrawTitleArt(Game& game);
 // Where a game ended, as the statistics page names it, or nothing.
-std::optional<std::string> LevelTextFor(float energy, float episode, float level, float health);
+std::optional<TextId> LevelTextFor(float energy, float episode, float level, float health);
 
 }  // namespace purnakka

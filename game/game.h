@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/text_catalogue.h"
+#include "graphics/opaque_runs.h"
 #include "platform/platform.h"
 
 namespace purnakka {
@@ -11,8 +13,12 @@ struct Game {
 
   GameState state;
   Platform& platform;
+  // The language of the texts on screen; it changes nothing else.
+  Language language = Language::kFinnish;
   // The boss fight's horizon, chosen by DrawBossSky and used by DrawBossGround in the same frame.
   float bossHorizonY = 0;
+  // Where the atlas's opaque cells lie, for the painter.
+  OpaqueRuns atlasRuns;
 };
 
 }  // namespace purnakka

@@ -23,6 +23,9 @@ class InputSource {
   // A fixed random seed that the source brings along (a recording's), if any.
   virtual bool HasSeed() const { return false; }
   virtual unsigned Seed() const { return 0; }
+  // True for a source that plays for show (the autopilot): its games leave the player's record
+  // file as it was. A recording played back is not one, whoever made it.
+  virtual bool KeepsRecordFile() const { return false; }
 };
 
 }  // namespace purnakka

@@ -66,6 +66,7 @@ void Platform::TakeScreenshotIfDue() {
   if (it == settings_.screenshots.end()) return;
   if (!WritePagePng(it->second, display_.shown())) {
     std::fprintf(stderr, "purnakka: cannot write the screenshot %s\n", it->second.c_str());
+    screenshotFailed_ = true;
   }
   settings_.screenshots.erase(it);
 }
@@ -75,6 +76,7 @@ void Platform::TakeScreenshotIfDue() {
 void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
   for (InputEvent& e : events) {
     if (e.kind == InputEvent::Kind::kPress) {
+      if (e.fromPad && typing_) continue;
       if (e.text == kPressPicture) {
         KeepPicture();
         continue;
@@ -258,8 +260,9 @@ void Platform::EndProgram(int status) {
   throw ProgramEnd{status, {}};
 }
 
-void Platform::FatalError(std::string_view fault) {
-  std::fprintf(stderr, "purnakka: %.*s\n", static_cast<int>(fault.size()), fault.data());
+void Platform::FatalError(std::string_view fault, std::string_view detail) {
+  std::fprintf(stderr, "purnakka: %.*s%s%.*s\n", static_cast<int>(fault.size()), fault.data(),
+               detail.empty() ? "" : ": ", static_cast<int>(detail.size()), detail.data());
   inFatalError_ = true;
   const int shown = display_.shownPage();
   display_.SelectPage(shown, shown);
@@ -274,6 +277,10 @@ void Platform::FatalError(std::string_view fault) {
     if (!IdleWait()) break;
   }
   throw ProgramEnd{1, {}};
+}
+
+bool Platform::OutputsWritten() const {
+  return !screenshotFailed_ && record_->AllWritten();
 }
 
 void Platform::Finish() {

@@ -94,13 +94,19 @@ class Platform {
 
   // --- files, trace and program end
   const std::string& dataFile() const { return settings_.dataFile; }
+  // While the autopilot plays, the record file is left as it was.
+  bool KeepsRecordFile() const { return source_ && source_->KeepsRecordFile(); }
   void Trace(std::string_view line);
   [[noreturn]] void EndProgram(int status);
   // Shows the error report, then "Hit any key to return to system", waits for a key and ends
   // the program with status 1.
-  [[noreturn]] void FatalError(std::string_view fault);
+  // `detail`, when given, follows the fault on standard error only: what the player can do.
+  [[noreturn]] void FatalError(std::string_view fault, std::string_view detail = {});
   // Saves the screenshots still due; called once when the program ends.
   void Finish();
+  // False when a screenshot, the recording, the trace or the frame hashes could not be written
+  // (each said on standard error when it happened): the run then ends with status 1.
+  bool OutputsWritten() const;
 
  private:
   void PumpInput(bool waiting);
@@ -127,6 +133,7 @@ class Platform {
   std::int64_t framesPresented_ = 0;
   bool typing_ = false;
   bool inFatalError_ = false;
+  bool screenshotFailed_ = false;
   bool flipPending_ = false;           // a flipped page waits for the retrace to come into view
   std::unique_ptr<RunRecord> record_;  // the input script, trace and frame hashes written
 };

@@ -9,11 +9,17 @@
 namespace purnakka {
 namespace {
 
+// A failed write is said by the caller, in the program's words; libpng's own are left out.
+[[noreturn]] void QuietError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void QuietWarning(png_structp, png_const_charp) {}
+
 class PngFile {
  public:
   explicit PngFile(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
     if (!file_) return;
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (png_) info_ = png_create_info_struct(png_);
   }
   ~PngFile() {
@@ -24,7 +30,9 @@ class PngFile {
   PngFile& operator=(const PngFile&) = delete;
 
   // Writes the rows; the colour type and palette decide how the bytes are read.
-  bool Write(const std::uint8_t* rows, int width, int height, int rowBytes, int colourType) {
+  // `clearIndex` adds a seventeenth, fully transparent palette entry for index 16.
+  bool Write(const std::uint8_t* rows, int width, int height, int rowBytes, int colourType,
+             bool clearIndex = false) {
     if (!file_ || !png_ || !info_) return false;
     if (setjmp(png_jmpbuf(png_))) return false;
     png_init_io(png_, file_);
@@ -32,10 +40,16 @@ class PngFile {
                  colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     if (colourType == PNG_COLOR_TYPE_PALETTE) {
-      png_color palette[16];
+      png_color palette[17] = {};
       for (int i = 0; i < 16; ++i)
         palette[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
-      png_set_PLTE(png_, info_, palette, 16);
+      png_set_PLTE(png_, info_, palette, clearIndex ? 17 : 16);
+      if (clearIndex) {
+        png_byte alpha[17];
+        for (int i = 0; i < 17; ++i)
+          alpha[i] = i < 16 ? 255 : 0;
+        png_set_tRNS(png_, info_, alpha, 17, nullptr);
+      }
     }
     png_write_info(png_, info_);
     for (int y = 0; y < height; ++y) {
@@ -56,6 +70,12 @@ class PngFile {
 bool WriteIndexedPng(const std::string& path, const std::uint8_t* indices, int width, int height) {
   PngFile png(path);
   return png.Write(indices, width, height, width, PNG_COLOR_TYPE_PALETTE);
+}
+
+bool WriteIndexedPngWithClear(const std::string& path, const std::uint8_t* indices, int width,
+                              int height) {
+  PngFile png(path);
+  return png.Write(indices, width, height, width, PNG_COLOR_TYPE_PALETTE, true);
 }
 
 bool WritePagePng(const std::string& path, const Page& page) {

@@ -16,7 +16,8 @@ namespace purnakka {
 class RunRecord {
  public:
   // Opens the files named (an empty name: not written); ends the program with status 2 when one
-  // cannot be written.
+  // cannot be opened. A write that fails later is said once on standard error, and the file is
+  // written no further.
   RunRecord(const std::string& recordFile, const std::string& traceFile,
             const std::string& frameHashFile);
 
@@ -31,11 +32,22 @@ class RunRecord {
   // The frame, a hash of the page now on view and the machine's time when it came into view.
   void FrameHash(std::int64_t frame, const Page& shown, double inView);
   void Flush();
+  // False once a write to one of the files has failed.
+  bool AllWritten() const { return failures_ == 0; }
 
  private:
+  // One write to the input script.
+  template <typename Write>
+  void Record(Write write);
+  // Notes a failed write of the file once.
+  void Check(bool written, bool& failed, const char* what, const std::string& name);
+
   std::unique_ptr<ScriptRecorder> recorder_;
   OutputFile trace_;
   OutputFile frameHashes_;
+  std::string recordFile_, traceFile_, frameHashFile_;
+  bool recordFailed_ = false, traceFailed_ = false, frameHashesFailed_ = false;
+  int failures_ = 0;
 };
 
 }  // namespace purnakka

@@ -6,12 +6,14 @@
 
 namespace purnakka {
 
-// The whole content of a file, or nothing when it cannot be opened.
+// The whole content of a file, or nothing when it cannot be opened as one (a folder, say).
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces a file so that it is never seen half-written: the content goes to a new file beside
-// it, is flushed to the disk and renamed over the old one. On any failure the old file stays as
-// it was and the error number is returned; 0 means success.
+// it, is flushed to the disk and renamed over the old one, keeping its mode. A symbolic link is
+// followed: the file it names is replaced and the link stays. A file without its owner's write
+// permission is not replaced (EACCES). On any failure the old file stays as it was and the error
+// number is returned; 0 means success.
 int ReplaceFileAtomically(const std::string& path, std::string_view content);
 
 }  // namespace purnakka

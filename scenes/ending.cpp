@@ -11,11 +11,9 @@ namespace purnakka {
 namespace {
 
 constexpr Caption kCaptions[] = {
-    {101, 200, "          Paha herra Vompanen         ", "              on kuollut              ",
-     2},
-    {251, 350, "            T\x84h\x84nk\x94 kaikki            ",
-     "            todella loppuu?           ", 2},
-    {401, 500, nullptr, " Mahdollisesti ", 14},
+    {101, 200, TextId::kEndingDeadUpper, TextId::kEndingDeadLower},
+    {251, 350, TextId::kEndingQuestionUpper, TextId::kEndingQuestionLower},
+    {401, 500, std::nullopt, TextId::kEndingAnswer},
 };
 
 constexpr int kDeadHeadSprite = kBossHeadSprite + 400;

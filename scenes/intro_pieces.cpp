@@ -17,8 +17,7 @@ void DrawIntroGround(Game& game) {
 void DrawScoreLine(Game& game) {
   if (!(game.state.score > 0)) return;
   PcDisplay& screen = game.platform.display();
-  screen.Locate(23, 3);
-  screen.Print(" Pisteet -");
+  PrintPlaced(screen, Text(game.language, TextId::kIntroScore));
   screen.Print(FormatNumber(game.state.score));
   screen.Print(" ");
 }

@@ -13,32 +13,23 @@
 namespace purnakka {
 namespace {
 
-// The maker's banner, 19 characters a line.
-constexpr const char* kBannerTop = " Pohjakummun pelit ";
-constexpr const char* kBannerBottom = "      esitt\x84\x84      ";
-
 constexpr Caption kCaptions[] = {
-    {101, 200, "          Paha herra Vompanen         ", "     saapuu Pohjakummun kaupunkiin    ",
-     2},
-    {251, 350, "    H\x84nen hulluksi tekev\x84 kojeensa    ",
-     "  muuttaa ihmiset raivop\x84\x84murhaajiksi ", 2},
-    {401, 500, "     On aika puhkoa konnilta mahat    ",
-     "          Mit\x84 viel\x84 odotat?          ", 2},
+    {101, 200, TextId::kStoryArrivalUpper, TextId::kStoryArrivalLower},
+    {251, 350, TextId::kStoryGadgetUpper, TextId::kStoryGadgetLower},
+    {401, 500, TextId::kStoryCallUpper, TextId::kStoryCallLower},
 };
 
 // The boss's cells are always 9 x 9 pixels; their distance is his stretch.
 constexpr float kBossCellExtent = 8;
 
-// Two lines on black for 200 frames, or until Escape. Leaves the text colour white.
+// The maker's two lines on black for 200 frames, or until Escape. Leaves the text colour white.
 void ShowBanner(Game& game) {
   PcDisplay& screen = game.platform.display();
   for (float sceneFrame = 1; sceneFrame <= 200; sceneFrame += 1) {
     screen.SetColour(colour::kLightRed);
-    screen.Locate(12, 12);
-    screen.Print(kBannerTop);
+    PrintPlaced(screen, Text(game.language, TextId::kBannerMaker));
     screen.SetColour(colour::kWhite);
-    screen.Locate(14, 12);
-    screen.Print(kBannerBottom);
+    PrintPlaced(screen, Text(game.language, TextId::kBannerPresents));
     if (game.platform.ReadKey() == kKeyEscape) return;  // the frame just drawn is not shown
     PresentFrame(game);
   }

@@ -111,14 +111,8 @@ void WriteCaption(Game& game, std::span<const Caption> captions, float sceneFram
   PcDisplay& screen = game.platform.display();
   for (const Caption& c : captions) {
     if (sceneFrame < c.first || sceneFrame > c.last) continue;
-    if (c.upper) {
-      screen.Locate(22, 2);
-      screen.Print(c.upper);
-    }
-    if (c.lower) {
-      screen.Locate(23, c.lowerColumn);
-      screen.Print(c.lower);
-    }
+    if (c.upper) PrintPlaced(screen, Text(game.language, *c.upper));
+    if (c.lower) PrintPlaced(screen, Text(game.language, *c.lower));
     return;
   }
 }

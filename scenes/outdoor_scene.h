@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
+
+#include "game/text_catalogue.h"
 
 namespace purnakka {
 
@@ -31,9 +34,8 @@ void BounceBoss(Game& game, void (*landed)(Game& game));
 // text is left out.
 struct Caption {
   float first, last;
-  const char* upper;  // row 22, column 2
-  const char* lower;  // row 23, at `lowerColumn`
-  int lowerColumn;
+  std::optional<TextId> upper;
+  std::optional<TextId> lower;
 };
 
 // Writes the caption whose range holds the frame, if any, in the text colour in force.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, the browser build in node and in a
-# headless Chromium, the same tests under AddressSanitizer
+# Builds everything and runs every test: the normal build, the source checks
+# (tools/check-source.sh), the browser build in node and in a headless Chromium
+# (tools/test-web.sh), the same tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer, a bounded run of every fuzz target,
 # and a soak of whole headless games under the sanitizers. PURNAKKA_QUICK=1 runs the normal
 # build's tests only; PURNAKKA_FUZZ_SECONDS and PURNAKKA_SOAK_RUNS set how long the others run.
@@ -14,6 +15,9 @@ cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build" -j "$jobs"
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 [ "${PURNAKKA_QUICK:-0}" = 1 ] && exit 0
+
+echo "== source checks"
+"$top/tools/check-source.sh"
 
 echo "== the browser build"
 "$top/tools/test-web.sh"

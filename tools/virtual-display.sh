@@ -1,5 +1,6 @@
 # Sourced by the scripts that run the real window: a scratch directory `$work` and a virtual X
 # server of its own, both gone when the script ends (with the game, if `$game` holds its pid).
+# VIRTUAL_SCREEN sets the server's screen (default 1280x1024x24).
 work="$(mktemp -d)"
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
@@ -9,7 +10,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy

@@ -3,11 +3,17 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <thread>
 
+#include "platform/gamepad_keys.h"
 #include "platform/page_scaler.h"
+#include "platform/window_size.h"
 
 namespace purnakka {
 namespace {
@@ -34,6 +40,14 @@ class SdlBackend final : public Backend {
   // Draws the page into the window; `force` after the window changed, else only when the page did.
   void Render(bool force);
   void KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events);
+  // Game controllers come and go at any time; each one open is kept with its own key state.
+  void PadEvent(const SDL_Event& event, std::vector<InputEvent>& events);
+
+  struct Pad {
+    SDL_GameController* controller = nullptr;
+    GamepadKeys keys;
+  };
+  std::map<SDL_JoystickID, Pad> pads_;
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
@@ -125,6 +139,48 @@ const char* ShiftedDigitPress(SDL_Scancode code) {
   }
 }
 
+std::optional<PadButton> PadButtonFor(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::kA;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::kX;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::kY;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PadButton::kLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PadButton::kRightShoulder;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::kStart;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::kBack;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::kDpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::kDpadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::kDpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::kDpadDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<PadAxis> PadAxisFor(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return PadAxis::kLeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return PadAxis::kLeftY;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return PadAxis::kRightTrigger;
+    default:
+      return std::nullopt;
+  }
+}
+
 // One press for each character of typed UTF-8 text.
 void PushTextPresses(const char* text, std::vector<InputEvent>& events) {
   for (const char* p = text; *p;) {
@@ -145,6 +201,19 @@ void PushTextPresses(const char* text, std::vector<InputEvent>& events) {
   }
 }
 
+// Where X11 or Wayland is the screen, the environment names it.
+bool HasDisplay() {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowSettings& settings)
@@ -161,6 +230,14 @@ std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::str
 }
 
 bool SdlBackend::Init(std::string& error) {
+  // Without a screen SDL falls back to a driver that shows nothing, and the game would run
+  // unseen for ever.
+  constexpr const char* kUseHeadless = "; --headless runs the game without a screen";
+  if (!HasDisplay()) {
+    error = std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") +
+            kUseHeadless;
+    return false;
+  }
   // The picture is already scaled; the window's own shared-memory surface shows it for next to
   // no processor time, where a texture behind the surface would go through a software GL.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
@@ -168,16 +245,31 @@ bool SdlBackend::Init(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (const std::string driver = current ? current : "";
+      driver == "offscreen" || driver == "dummy") {
+    error = "the video driver \"" + driver + "\" shows no window" + kUseHeadless;
+    return false;
+  }
   const int height = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kScreenWidth * settings_.scale, height * settings_.scale, flags);
+  WindowSize size{kScreenWidth * settings_.scale, height * settings_.scale};
+  // A scale too large for the display gives the largest window of the same shape that fits.
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    size = FitWindowSize(size, {usable.w, usable.h}, {kScreenWidth, height});
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth, height);
+  // Without controller support the keyboard still plays; the controllers already plugged in
+  // arrive as added devices with the first events.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "purnakka: no game controllers: %s\n", SDL_GetError());
+  }
   scaler_ = std::make_unique<PageScaler>(16, 8, 0, 0xFF000000u);
   SDL_StartTextInput();
   Render(true);
@@ -185,6 +277,8 @@ bool SdlBackend::Init(std::string& error) {
 }
 
 SdlBackend::~SdlBackend() {
+  for (auto& [id, pad] : pads_)
+    SDL_GameControllerClose(pad.controller);
   if (canvas_) SDL_FreeSurface(canvas_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -308,6 +402,13 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
           PushTextPresses(event.text.text, events);
         }
         break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+      case SDL_CONTROLLERAXISMOTION:
+        PadEvent(event, events);
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -317,6 +418,52 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
       default:
         break;
     }
+  }
+  const double now = Now();
+  for (auto& [id, pad] : pads_)
+    pad.keys.Repeat(now, events);
+}
+
+void SdlBackend::PadEvent(const SDL_Event& event, std::vector<InputEvent>& events) {
+  const double now = Now();
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+      if (!controller) break;
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+      if (pads_.count(id)) {
+        SDL_GameControllerClose(controller);  // already open: the add came twice
+      } else {
+        pads_[id].controller = controller;
+      }
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED:
+      // What it held is let go with it; the keys it gave are in the key buffer already.
+      if (auto pad = pads_.find(event.cdevice.which); pad != pads_.end()) {
+        SDL_GameControllerClose(pad->second.controller);
+        pads_.erase(pad);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      auto pad = pads_.find(event.cbutton.which);
+      const std::optional<PadButton> button = PadButtonFor(event.cbutton.button);
+      if (pad != pads_.end() && button) {
+        pad->second.keys.Button(*button, event.type == SDL_CONTROLLERBUTTONDOWN, now, events);
+      }
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      auto pad = pads_.find(event.caxis.which);
+      const std::optional<PadAxis> axis = PadAxisFor(event.caxis.axis);
+      if (pad != pads_.end() && axis) {
+        pad->second.keys.Axis(*axis, event.caxis.value / 32767.0, now, events);
+      }
+      break;
+    }
+    default:
+      break;
   }
 }
 

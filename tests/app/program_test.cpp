@@ -1,6 +1,7 @@
 // The whole program, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,9 +17,13 @@ using testing::ScratchDirectory;
 TEST(ProgramTest, AHeadlessRunEndsAtItsFrameBoundWithAScreenshot) {
   ScratchDirectory dir;
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
-  const auto run =
-      RunProgramIn(dir.path(), "--headless --seed 1 --frames 100 --screenshot 100:out.png");
+  const auto run = RunProgramIn(
+      dir.path(), "--headless --seed 1 --frames 100 --screenshot 100:out.png --frame-hashes h.txt");
   EXPECT_EQ(run.status, 0) << run.errors;
+  // Exactly the frames asked for are presented.
+  const std::string hashes = testing::ReadFileText(dir / "h.txt");
+  EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 100);
+  EXPECT_NE(hashes.find("\n100 "), std::string::npos);
   const std::string png = testing::ReadFileText(dir / "out.png");
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -42,6 +47,27 @@ TEST(ProgramTest, ABadInputScriptIsRefusedNamingTheLine) {
   EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
 }
 
+// A window run where nothing can show the window stops at once, naming the way to run without
+// one; `timeout` ends a run that would go on unseen.
+TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
+  const char* const environments[] = {
+      "-u DISPLAY -u WAYLAND_DISPLAY",
+      "DISPLAY= WAYLAND_DISPLAY=",
+      "DISPLAY=:77 SDL_VIDEODRIVER=dummy",
+      "DISPLAY=:77 SDL_VIDEODRIVER=offscreen",
+  };
+  for (const char* environment : environments) {
+    ScratchDirectory dir;
+    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+    const auto run = RunProgramIn(dir.path(), "", std::string(environment) + " timeout 20");
+    EXPECT_EQ(run.status, 1) << environment << ": " << run.errors;
+    EXPECT_NE(run.errors.find("--headless"), std::string::npos) << environment;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"),
+              testing::ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
+  }
+}
+
 // Each text output named "-" goes to standard output, exactly as it would go to its file.
 TEST(ProgramTest, ADashSendsEachTextOutputToStandardOutput) {
   const char* const outputs[] = {"--trace", "--frame-hashes", "--record"};
@@ -62,6 +88,53 @@ TEST(ProgramTest, ADashSendsEachTextOutputToStandardOutput) {
     EXPECT_FALSE(std::filesystem::exists(dir / "-")) << output;
   }
 }
+
+// The fatal screen says only what the game always said; standard error says where the record
+// was looked for and how to get one.
+TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
+  ScratchDirectory dir;
+  const auto run = RunProgramIn(dir.path(), "--headless --data records/mine.dat");
+  EXPECT_EQ(run.status, 1);
+  const std::string looked = (dir / "records/mine.dat").string();
+  EXPECT_EQ(run.errors, "purnakka: File not found: no record file " + looked +
+                            " (tools/play.sh puts the shipped one in place; --data FILE names "
+                            "another)\n");
+}
+
+struct OutputCase {
+  const char* options;
+  const char* file;
+  int status;  // 2: refused before the run, 1: failed as the run went on
+};
+
+class OutputFailureTest : public ::testing::TestWithParam<OutputCase> {};
+
+// An output file that cannot be written is said on standard error and the run fails; the game
+// itself runs as it would (the autopilot's game, with a trace line at every level).
+TEST_P(OutputFailureTest, IsSaidAndTheRunFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ScratchDirectory dir;
+  std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+  const auto run = RunProgramIn(
+      dir.path(), std::string("--headless --autoplay-games 1 --seed 9 ") + GetParam().options);
+  EXPECT_EQ(run.status, GetParam().status) << run.errors;
+  EXPECT_NE(run.errors.find(std::string("cannot write ")), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(GetParam().file), std::string::npos) << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << "said once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputFailureTest,
+    ::testing::Values(OutputCase{"--screenshot 10:/dev/full", "/dev/full", 1},
+                      OutputCase{"--screenshot 10:no/shot.png", "no/shot.png", 1},
+                      OutputCase{"--trace /dev/full", "/dev/full", 1},
+                      OutputCase{"--trace no/trace.txt", "no/trace.txt", 2},
+                      OutputCase{"--frame-hashes /dev/full", "/dev/full", 1},
+                      OutputCase{"--frame-hashes no/hashes.txt", "no/hashes.txt", 2},
+                      OutputCase{"--record /dev/full", "/dev/full", 2},
+                      OutputCase{"--record no/game.txt", "no/game.txt", 2},
+                      OutputCase{"--atlas-sheet /dev/full", "/dev/full", 1},
+                      OutputCase{"--atlas-sheet no/atlas.png", "no/atlas.png", 1}));
 
 // The times at which frames came into view, from a --frame-hashes file.
 std::map<long, double> FrameTimes(const std::filesystem::path& hashes) {

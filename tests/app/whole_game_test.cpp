@@ -37,6 +37,35 @@ TEST(WholeGameTest, ARecordedWinningGamePlaysTheSameAgain) {
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
 }
 
+// The same game played by the autopilot itself: it wins it, records the same script and leaves the
+// record file as it was, though it beats the record; the script played back is a player's game
+// again and writes the Data.dat of the recorded game.
+TEST(WholeGameTest, TheAutopilotLeavesTheRecordFileAndItsRecordingWritesIt) {
+  ScratchDirectory dir;
+  PutShippedRecord(dir);
+  const std::string shipped = ReadFileText(dir / "Data.dat");
+  std::filesystem::permissions(dir / "Data.dat", std::filesystem::perms(0640));
+  const auto played = RunProgramIn(
+      dir.path(), "--headless --autoplay-games 1 --seed 9 --record game.txt --trace trace.txt");
+  ASSERT_EQ(played.status, 0) << played.errors;
+  // One game, as asked, and won: past the last episode.
+  const std::string trace = ReadFileText(dir / "trace.txt");
+  std::size_t games = 0;
+  for (std::size_t at = trace.find("\ngame "); at != std::string::npos;
+       at = trace.find("\ngame ", at + 1)) {
+    ++games;
+  }
+  EXPECT_EQ(games, 1u) << trace;
+  EXPECT_NE(trace.find("\ngame  episode=3 level=3"), std::string::npos) << trace;
+  EXPECT_EQ(ReadFileText(dir / "game.txt"), ReadFileText(kTestData + "autopilot-game.txt"));
+  EXPECT_EQ(ReadFileText(dir / "Data.dat"), shipped);
+  EXPECT_EQ(std::filesystem::status(dir / "Data.dat").permissions(), std::filesystem::perms(0640));
+
+  const auto replayed = RunProgramIn(dir.path(), "--headless --input game.txt");
+  ASSERT_EQ(replayed.status, 0) << replayed.errors;
+  EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
+}
+
 // A game started with "  halkoa  " at the password prompt, given up in the second level with
 // 3030 points (more than the shipped record's), the name Pepe typed, 150 seconds of play.
 TEST(WholeGameTest, APasswordGameThatBeatsTheRecordIsWrittenAndReadBack) {
@@ -73,6 +102,81 @@ TEST(WholeGameTest, APasswordGameThatBeatsTheRecordIsWrittenAndReadBack) {
   EXPECT_EQ(testing::TextAt(shown, 15, 1), "Peliaika - 2 min.");
   EXPECT_EQ(testing::TextAt(shown, 23, 1), "Peliaika yhteens\x84 - 6 min.");
 }
+
+// Each presented frame's number and time, without its picture's hash.
+std::string FramesAndTimes(const std::string& hashes) {
+  std::string kept;
+  std::size_t at = 0;
+  while (at < hashes.size()) {
+    std::size_t end = hashes.find('\n', at);
+    if (end == std::string::npos) end = hashes.size();
+    const std::string line = hashes.substr(at, end - at);
+    const std::size_t first = line.find(' '), last = line.rfind(' ');
+    kept += line.substr(0, first) + line.substr(last) + "\n";
+    at = end + 1;
+  }
+  return kept;
+}
+
+// The same recorded game in English: the same game at the same pace, only the words differ.
+TEST(WholeGameTest, InEnglishARecordedGamePlaysTheSameGame) {
+  std::string hashes[2];
+  const char* languages[2] = {"fi", "en"};
+  for (int i = 0; i < 2; ++i) {
+    ScratchDirectory dir;
+    PutShippedRecord(dir);
+    const auto run = RunProgramIn(dir.path(), std::string("--headless --lang ") + languages[i] +
+                                                  " --input '" + kTestData +
+                                                  "autopilot-game.txt' --trace trace.txt "
+                                                  "--frame-hashes hashes.txt");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(ReadFileText(dir / "trace.txt"), ReadFileText(kTestData + "autopilot-game.trace"));
+    EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
+    hashes[i] = ReadFileText(dir / "hashes.txt");
+  }
+  EXPECT_NE(hashes[0], hashes[1]) << "the English game shows the Finnish texts";
+  EXPECT_EQ(FramesAndTimes(hashes[0]), FramesAndTimes(hashes[1]));
+}
+
+// Screens of a plain start-up in English: the banner, the story, the title pages.
+struct EnglishScreen {
+  long frame;
+  int row, column;
+  const char* text;
+};
+
+class EnglishStartUp : public ::testing::TestWithParam<EnglishScreen> {};
+
+TEST_P(EnglishStartUp, ShowsTheEnglishTexts) {
+  const EnglishScreen& c = GetParam();
+  ScratchDirectory dir;
+  PutShippedRecord(dir);
+  PlatformSettings settings;
+  settings.dataFile = (dir / "Data.dat").string();
+  settings.frameLimit = c.frame;
+  testing::TestGame t(settings);
+  t.game.language = Language::kEnglish;
+  try {
+    RunProgram(t.game);
+  } catch (const ProgramEnd& end) {
+    ASSERT_EQ(end.status, 0);
+  }
+  const int length = static_cast<int>(std::string(c.text).size());
+  EXPECT_EQ(testing::TextAt(t.screen().shown(), c.row, c.column, length), c.text)
+      << "frame " << c.frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, EnglishStartUp,
+    ::testing::Values(EnglishScreen{100, 12, 14, "Pohjakumpu Games"},
+                      EnglishScreen{350, 22, 11, "Evil Mister Vompanen"},
+                      EnglishScreen{500, 23, 4, "turns people into frenzied killers"},
+                      EnglishScreen{700, 22, 5, "Time to pop the baddies' bellies"},
+                      EnglishScreen{950, 8, 1, "    1 - 3   - difficulty: WIMPY"},
+                      EnglishScreen{1150, 6, 1, "Baddies"},
+                      EnglishScreen{1350, 12, 1, "Best - Pelimies: 2150"},
+                      EnglishScreen{1350, 13, 1, "Level - third"},
+                      EnglishScreen{1350, 23, 1, "Total play time - 4 min."}));
 
 }  // namespace
 }  // namespace purnakka

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena_fixture.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {
@@ -44,15 +44,87 @@ TEST_P(SceneryMotion, WrapsStrictlyBeyondTheSidesAndReplacesItemsGrownPastTheLim
 
 INSTANTIATE_TEST_SUITE_P(
     Items, SceneryMotion,
-    ::testing::Values(
-        SceneryRow{-160, 2, 1, 1, 12, -160, 2, 0}, SceneryRow{160, 2, 1, 1, 12, 160, 2, 0},
-        SceneryRow{-160.5f, 2, 1, 1, 12, -0.5f, 1, 0}, SceneryRow{160.5f, 2, 1, 1, 12, 0.5f, 1, 0},
-        SceneryRow{150, 3, 1.1f, 1.05f, 12, 150 * 1.1f - 160, 1, 0},
-        SceneryRow{10, 2, 1.1f, 1.05f, 12, 11, 2.1f, 0}, SceneryRow{10, 12, 1, 1, 12, 10, 12, 0},
-        SceneryRow{10, 12.5f, 1, 1, 12, 0.75f * 320 - 160, 1, 1},
-        SceneryRow{10, 15.5f, 1, 1, 16, 10, 15.5f, 0},
-        // A wrapped item is small again before the limit is tested.
-        SceneryRow{170, 13, 1, 1, 12, 10, 1, 0}));
+    ::testing::Values(SceneryRow{.x = -160,
+                                 .size = 2,
+                                 .spread = 1,
+                                 .growth = 1,
+                                 .limit = 12,
+                                 .xAfter = -160,
+                                 .sizeAfter = 2,
+                                 .draws = 0},
+                      SceneryRow{.x = 160,
+                                 .size = 2,
+                                 .spread = 1,
+                                 .growth = 1,
+                                 .limit = 12,
+                                 .xAfter = 160,
+                                 .sizeAfter = 2,
+                                 .draws = 0},
+                      SceneryRow{.x = -160.5f,
+                                 .size = 2,
+                                 .spread = 1,
+                                 .growth = 1,
+                                 .limit = 12,
+                                 .xAfter = -0.5f,
+                                 .sizeAfter = 1,
+                                 .draws = 0},
+                      SceneryRow{.x = 160.5f,
+                                 .size = 2,
+                                 .spread = 1,
+                                 .growth = 1,
+                                 .limit = 12,
+                                 .xAfter = 0.5f,
+                                 .sizeAfter = 1,
+                                 .draws = 0},
+                      SceneryRow{.x = 150,
+                                 .size = 3,
+                                 .spread = 1.1f,
+                                 .growth = 1.05f,
+                                 .limit = 12,
+                                 .xAfter = 150 * 1.1f - 160,
+                                 .sizeAfter = 1,
+                                 .draws = 0},
+                      SceneryRow{.x = 10,
+                                 .size = 2,
+                                 .spread = 1.1f,
+                                 .growth = 1.05f,
+                                 .limit = 12,
+                                 .xAfter = 11,
+                                 .sizeAfter = 2.1f,
+                                 .draws = 0},
+                      SceneryRow{.x = 10,
+                                 .size = 12,
+                                 .spread = 1,
+                                 .growth = 1,
+                                 .limit = 12,
+                                 .xAfter = 10,
+                                 .sizeAfter = 12,
+                                 .draws = 0},
+                      SceneryRow{.x = 10,
+                                 .size = 12.5f,
+                                 .spread = 1,
+                                 .growth = 1,
+                                 .limit = 12,
+                                 .xAfter = 0.75f * 320 - 160,
+                                 .sizeAfter = 1,
+                                 .draws = 1},
+                      SceneryRow{.x = 10,
+                                 .size = 15.5f,
+                                 .spread = 1,
+                                 .growth = 1,
+                                 .limit = 16,
+                                 .xAfter = 10,
+                                 .sizeAfter = 15.5f,
+                                 .draws = 0},
+                      // A wrapped item is small again before the limit is tested.
+                      SceneryRow{.x = 170,
+                                 .size = 13,
+                                 .spread = 1,
+                                 .growth = 1,
+                                 .limit = 12,
+                                 .xAfter = 10,
+                                 .sizeAfter = 1,
+                                 .draws = 0}));
 
 // --- The scene
 
@@ -98,10 +170,12 @@ TEST_P(ArenaColours, PaintsTheEpisodesBandsAndRainsOnlyInTheSecond) {
   EXPECT_EQ(a.random.draws(), 9);  // horizon and one jitter per item, shake or not
 }
 
-INSTANTIATE_TEST_SUITE_P(Episodes, ArenaColours,
-                         ::testing::Values(ColoursRow{0, 9, 3, 6, false},
-                                           ColoursRow{1, 1, 9, 3, true},
-                                           ColoursRow{2, 8, 3, 8, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Episodes, ArenaColours,
+    ::testing::Values(
+        ColoursRow{.episode = 0, .upperSky = 9, .lowerSky = 3, .ground = 6, .rain = false},
+        ColoursRow{.episode = 1, .upperSky = 1, .lowerSky = 9, .ground = 3, .rain = true},
+        ColoursRow{.episode = 2, .upperSky = 8, .lowerSky = 3, .ground = 8, .rain = false}));
 
 struct HorizonRow {
   float aimY, shake, shakeNumber;
@@ -122,11 +196,13 @@ TEST_P(ArenaHorizon, MovesAgainstTheCrosshairAndTremblesWithTheShake) {
   EXPECT_EQ(a.Pixel(5, row.horizon), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Aims, ArenaHorizon,
-                         ::testing::Values(HorizonRow{100, 0, 0.9f, 100}, HorizonRow{0, 0, 0, 120},
-                                           HorizonRow{199, 0, 0, 80},  // 80.2
-                                           HorizonRow{100, 5, 0.75f, 105},
-                                           HorizonRow{100, 5, 0, 90}));
+INSTANTIATE_TEST_SUITE_P(
+    Aims, ArenaHorizon,
+    ::testing::Values(HorizonRow{.aimY = 100, .shake = 0, .shakeNumber = 0.9f, .horizon = 100},
+                      HorizonRow{.aimY = 0, .shake = 0, .shakeNumber = 0, .horizon = 120},
+                      HorizonRow{.aimY = 199, .shake = 0, .shakeNumber = 0, .horizon = 80},  // 80.2
+                      HorizonRow{.aimY = 100, .shake = 5, .shakeNumber = 0.75f, .horizon = 105},
+                      HorizonRow{.aimY = 100, .shake = 5, .shakeNumber = 0, .horizon = 90}));
 
 struct PlacementRow {
   float aimX, level;
@@ -139,10 +215,10 @@ class ArenaScenery : public ::testing::TestWithParam<PlacementRow> {};
 TEST_P(ArenaScenery, StandsRocksOnTheHorizonAndCentresTheLevelsPlantOnIt) {
   const PlacementRow row = GetParam();
   ArenaGame a;
-  a.PaintAtlas(kRockSprite, 50, 7);
-  a.PaintAtlas(kPlantSprite, 100, 10);        // bush
-  a.PaintAtlas(kPlantSprite + 100, 100, 11);  // tree
-  a.PaintAtlas(kPlantSprite + 200, 100, 14);  // bare tree
+  a.PaintPicture(kRockSprite, 50, 7);
+  a.PaintPicture(kPlantSprite, 100, 10);        // bush
+  a.PaintPicture(kPlantSprite + 100, 100, 11);  // tree
+  a.PaintPicture(kPlantSprite + 200, 100, 14);  // bare tree
   QuietView(a.s);
   a.s.aimX = row.aimX;
   a.s.level = row.level;
@@ -167,10 +243,11 @@ TEST_P(ArenaScenery, StandsRocksOnTheHorizonAndCentresTheLevelsPlantOnIt) {
   EXPECT_FLOAT_EQ(a.s.scenerySize[0], 1.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parallax, ArenaScenery,
-                         ::testing::Values(PlacementRow{160, 0, 160, 10},
-                                           PlacementRow{0, 1, 240, 11},
-                                           PlacementRow{318, 2, 81, 14}));
+INSTANTIATE_TEST_SUITE_P(
+    Parallax, ArenaScenery,
+    ::testing::Values(PlacementRow{.aimX = 160, .level = 0, .rockCentre = 160, .plantColour = 10},
+                      PlacementRow{.aimX = 0, .level = 1, .rockCentre = 240, .plantColour = 11},
+                      PlacementRow{.aimX = 318, .level = 2, .rockCentre = 81, .plantColour = 14}));
 
 TEST(ArenaRandomOrder, HorizonThenEachItemsJitterWithItsReplacementRightAfterIt) {
   ArenaGame a;

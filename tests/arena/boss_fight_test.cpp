@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena_fixture.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {
@@ -107,9 +107,9 @@ TEST_P(BossColours, RaiseFiveAndThirteenByTheEpisodeOnBodyAndHead) {
   const ColourRow row = GetParam();
   ArenaGame a;
   for (int base : {kBossBodySprite, kBossHeadSprite}) {
-    a.PaintAtlas(base, 1, 5);
-    a.PaintAtlas(base + 1, 1, 13);
-    a.PaintAtlas(base + 2, 1, 12);
+    a.PaintPicture(base, 1, 5);
+    a.PaintPicture(base + 1, 1, 13);
+    a.PaintPicture(base + 2, 1, 12);
   }
   FreshBoss(a.s);
   a.s.episode = row.episode;
@@ -128,8 +128,9 @@ TEST_P(BossColours, RaiseFiveAndThirteenByTheEpisodeOnBodyAndHead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, BossColours,
-                         ::testing::Values(ColourRow{0, 5, 13}, ColourRow{1, 6, 14},
-                                           ColourRow{2, 7, 15}));
+                         ::testing::Values(ColourRow{.episode = 0, .from5 = 5, .from13 = 13},
+                                           ColourRow{.episode = 1, .from5 = 6, .from13 = 14},
+                                           ColourRow{.episode = 2, .from5 = 7, .from13 = 15}));
 
 // --- The head
 
@@ -207,18 +208,23 @@ TEST_P(BossScene, PaintsTheGroundFromTheHorizonTheSkyChose) {
   EXPECT_EQ(a.Pixel(319, 199), row.horizon <= 199 ? 6 : 13);
 }
 
-INSTANTIATE_TEST_SUITE_P(Aims, BossScene,
-                         ::testing::Values(BossHorizonRow{100, 0, 0, 160, 200},
-                                           BossHorizonRow{199, 0, 0, 154, 180},  // 180.2
-                                           BossHorizonRow{199, 5, 0.25f, 153, 175},
-                                           BossHorizonRow{100, 5, 0.75f, 162, 205}));
+INSTANTIATE_TEST_SUITE_P(
+    Aims, BossScene,
+    ::testing::Values(
+        BossHorizonRow{.aimY = 100, .shake = 0, .shakeNumber = 0, .bandsPart = 160, .horizon = 200},
+        BossHorizonRow{
+            .aimY = 199, .shake = 0, .shakeNumber = 0, .bandsPart = 154, .horizon = 180},  // 180.2
+        BossHorizonRow{
+            .aimY = 199, .shake = 5, .shakeNumber = 0.25f, .bandsPart = 153, .horizon = 175},
+        BossHorizonRow{
+            .aimY = 100, .shake = 5, .shakeNumber = 0.75f, .bandsPart = 162, .horizon = 205}));
 
 TEST(DrawBossGround, StandsTheEpisodesPlantsLowOnTheHorizon) {
   for (const float episode : {0.0f, 1.0f, 2.0f}) {
     ArenaGame a;
-    a.PaintAtlas(kPlantSprite, 100, 10);
-    a.PaintAtlas(kPlantSprite + 100, 100, 11);
-    a.PaintAtlas(kPlantSprite + 200, 100, 14);
+    a.PaintPicture(kPlantSprite, 100, 10);
+    a.PaintPicture(kPlantSprite + 100, 100, 11);
+    a.PaintPicture(kPlantSprite + 200, 100, 14);
     a.s.episode = episode;
     a.s.level = 3;  // as in every boss fight
     a.s.aimX = 160;
@@ -273,14 +279,17 @@ TEST_P(BossThrow, ThrowsFromTheBodyWhileAliveWithAFreeSlot) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, BossThrow,
-                         ::testing::Values(ThrowRow{20, 0, 0.0499f, true},
-                                           ThrowRow{20, 0, 0.05f, false}, ThrowRow{0, 0, 0, false},
-                                           ThrowRow{20, 1, 0, false}, ThrowRow{0, 1, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Slots, BossThrow,
+    ::testing::Values(ThrowRow{.energy = 20, .active = 0, .throwNumber = 0.0499f, .throws = true},
+                      ThrowRow{.energy = 20, .active = 0, .throwNumber = 0.05f, .throws = false},
+                      ThrowRow{.energy = 0, .active = 0, .throwNumber = 0, .throws = false},
+                      ThrowRow{.energy = 20, .active = 1, .throwNumber = 0, .throws = false},
+                      ThrowRow{.energy = 0, .active = 1, .throwNumber = 0, .throws = false}));
 
 TEST(UpdateBossProjectile, AFireballThrownAtSizeTwentyFourHitsAfterEightSteps) {
   ArenaGame a;
-  a.PaintAtlas(kFireballSprite, 100, 14);
+  a.PaintPicture(kFireballSprite, 100, 14);
   a.s.health = 10;
   a.s.bossEnergy = 0;  // fireballs in flight go on after the boss's death
   a.s.projectileActive[0] = 1;

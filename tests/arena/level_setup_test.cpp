@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena_fixture.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {

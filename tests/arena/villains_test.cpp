@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "arena_fixture.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {
@@ -55,12 +55,18 @@ TEST_P(VillainStrike, StrikesAtTheGrowthStepOfItsTypeAndLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TypesAndLevels, VillainStrike,
-                         ::testing::Values(StrikeRow{0, 0, 176}, StrikeRow{0, 1, 72},
-                                           StrikeRow{0, 2, 46}, StrikeRow{2, 0, 176},
-                                           StrikeRow{2, 1, 72}, StrikeRow{2, 2, 46},
-                                           StrikeRow{3, 0, 176}, StrikeRow{3, 1, 72},
-                                           StrikeRow{3, 2, 46}, StrikeRow{1, 0, 89},
-                                           StrikeRow{1, 1, 37}, StrikeRow{1, 2, 24}));
+                         ::testing::Values(StrikeRow{.type = 0, .level = 0, .growthSteps = 176},
+                                           StrikeRow{.type = 0, .level = 1, .growthSteps = 72},
+                                           StrikeRow{.type = 0, .level = 2, .growthSteps = 46},
+                                           StrikeRow{.type = 2, .level = 0, .growthSteps = 176},
+                                           StrikeRow{.type = 2, .level = 1, .growthSteps = 72},
+                                           StrikeRow{.type = 2, .level = 2, .growthSteps = 46},
+                                           StrikeRow{.type = 3, .level = 0, .growthSteps = 176},
+                                           StrikeRow{.type = 3, .level = 1, .growthSteps = 72},
+                                           StrikeRow{.type = 3, .level = 2, .growthSteps = 46},
+                                           StrikeRow{.type = 1, .level = 0, .growthSteps = 89},
+                                           StrikeRow{.type = 1, .level = 1, .growthSteps = 37},
+                                           StrikeRow{.type = 1, .level = 2, .growthSteps = 24}));
 
 // --- Respawn
 
@@ -99,16 +105,25 @@ TEST_P(VillainRespawn, TakesTheTypeFromTheTypeNumbersAndItsHealthFromTheType) {
 
 INSTANTIATE_TEST_SUITE_P(
     TypeNumbers, VillainRespawn,
-    ::testing::Values(RespawnRow{0, 0, 0, 3}, RespawnRow{0.49f, 0, 0, 3}, RespawnRow{0.5f, 0, 1, 3},
-                      RespawnRow{0.5f, 0.25f, 1, 3},  // 0.5 rounds to the even 0
-                      RespawnRow{0.5f, 0.26f, 2, 6}, RespawnRow{0.9f, 0.74f, 2, 6},
-                      RespawnRow{0.9f, 0.75f, 3, 3},  // 1.5 rounds to the even 2
-                      RespawnRow{0.9f, 0.99f, 3, 3}));
+    ::testing::Values(RespawnRow{.typeTest = 0, .typeDraw = 0, .type = 0, .health = 3},
+                      RespawnRow{.typeTest = 0.49f, .typeDraw = 0, .type = 0, .health = 3},
+                      RespawnRow{.typeTest = 0.5f, .typeDraw = 0, .type = 1, .health = 3},
+                      RespawnRow{.typeTest = 0.5f,
+                                 .typeDraw = 0.25f,
+                                 .type = 1,
+                                 .health = 3},  // 0.5 rounds to the even 0
+                      RespawnRow{.typeTest = 0.5f, .typeDraw = 0.26f, .type = 2, .health = 6},
+                      RespawnRow{.typeTest = 0.9f, .typeDraw = 0.74f, .type = 2, .health = 6},
+                      RespawnRow{.typeTest = 0.9f,
+                                 .typeDraw = 0.75f,
+                                 .type = 3,
+                                 .health = 3},  // 1.5 rounds to the even 2
+                      RespawnRow{.typeTest = 0.9f, .typeDraw = 0.99f, .type = 3, .health = 3}));
 
 TEST(VillainRespawnChances, HalfAreNoessoeAQuarterPepeAnEighthEachKoipiAndPala) {
   ArenaGame a;
   PcgRandom generator(12345);
-  a.t.platform.UseRandomSource(&generator);
+  a.platform.UseRandomSource(&generator);
   constexpr int kRespawns = 40000;
   std::array<int, 4> counts{};
   for (int n = 0; n < kRespawns; ++n) {
@@ -225,10 +240,14 @@ TEST_P(VillainWalls, BounceOnlyBeyondTheWall) {
   EXPECT_EQ(a.s.enemyDx[0], row.dxAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, VillainWalls,
-                         ::testing::Values(WallRow{1, -1, 0, -1}, WallRow{0.5f, -1, 0, 1},
-                                           WallRow{318, 1, 319, 1}, WallRow{318.5f, 1, 319, -1},
-                                           WallRow{0, 0, 0, 0}, WallRow{319, 0, 319, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, VillainWalls,
+    ::testing::Values(WallRow{.x = 1, .dx = -1, .xAfter = 0, .dxAfter = -1},
+                      WallRow{.x = 0.5f, .dx = -1, .xAfter = 0, .dxAfter = 1},
+                      WallRow{.x = 318, .dx = 1, .xAfter = 319, .dxAfter = 1},
+                      WallRow{.x = 318.5f, .dx = 1, .xAfter = 319, .dxAfter = -1},
+                      WallRow{.x = 0, .dx = 0, .xAfter = 0, .dxAfter = 0},
+                      WallRow{.x = 319, .dx = 0, .xAfter = 319, .dxAfter = 0}));
 
 // --- Pictures
 
@@ -244,7 +263,7 @@ TEST_P(VillainPicture, ShowsTheWholePartOfTheFrameOfItsType) {
   ArenaGame a;
   const int type = static_cast<int>(row.type);
   for (int frame = 0; frame < 5; ++frame) {
-    a.PaintAtlas(kVillainSprite + 500 * type + 100 * frame, 1, frame == row.picture ? 9 : 4);
+    a.PaintPicture(kVillainSprite + 500 * type + 100 * frame, 1, frame == row.picture ? 9 : 4);
   }
   FreshVillain(a.s, row.type);
   a.s.enemyFrame[0] = row.frame;
@@ -258,11 +277,14 @@ TEST_P(VillainPicture, ShowsTheWholePartOfTheFrameOfItsType) {
   EXPECT_EQ(a.Pixel(corner + 1, 50 - 5 * RoundHalfEven(a.s.enemySize[0]) + 1), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, VillainPicture,
-                         ::testing::Values(PictureRow{0, 0.5f, 3, 0},  // 0.75 shows frame 0
-                                           PictureRow{1, 3.5f, 3, 3}, PictureRow{2, 1.25f, 6, 1},
-                                           PictureRow{3, 3.75f, 3, 0},  // wraps to 0
-                                           PictureRow{3, 2, 0, 4}));    // dying
+INSTANTIATE_TEST_SUITE_P(
+    Frames, VillainPicture,
+    ::testing::Values(
+        PictureRow{.type = 0, .frame = 0.5f, .health = 3, .picture = 0},  // 0.75 shows frame 0
+        PictureRow{.type = 1, .frame = 3.5f, .health = 3, .picture = 3},
+        PictureRow{.type = 2, .frame = 1.25f, .health = 6, .picture = 1},
+        PictureRow{.type = 3, .frame = 3.75f, .health = 3, .picture = 0},  // wraps to 0
+        PictureRow{.type = 3, .frame = 2, .health = 0, .picture = 4}));    // dying
 
 // --- Fireballs
 
@@ -294,15 +316,20 @@ TEST_P(VillainLaunch, OnlyALivingPepeWithNoFireballThrowsBelowTheLevelsChance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Throwers, VillainLaunch,
-    ::testing::Values(LaunchRow{3, 3, 0, 0.0199f, true}, LaunchRow{3, 3, 0, 0.02f, false},
-                      LaunchRow{3, 3, 1, 0.049f, true}, LaunchRow{3, 3, 2, 0.079f, true},
-                      LaunchRow{3, 3, 2, 0.081f, false}, LaunchRow{0, 3, 2, 0, false},
-                      LaunchRow{1, 3, 2, 0, false}, LaunchRow{2, 3, 2, 0, false},
-                      LaunchRow{3, 0, 2, 0, false}));
+    ::testing::Values(
+        LaunchRow{.type = 3, .health = 3, .level = 0, .launchNumber = 0.0199f, .launches = true},
+        LaunchRow{.type = 3, .health = 3, .level = 0, .launchNumber = 0.02f, .launches = false},
+        LaunchRow{.type = 3, .health = 3, .level = 1, .launchNumber = 0.049f, .launches = true},
+        LaunchRow{.type = 3, .health = 3, .level = 2, .launchNumber = 0.079f, .launches = true},
+        LaunchRow{.type = 3, .health = 3, .level = 2, .launchNumber = 0.081f, .launches = false},
+        LaunchRow{.type = 0, .health = 3, .level = 2, .launchNumber = 0, .launches = false},
+        LaunchRow{.type = 1, .health = 3, .level = 2, .launchNumber = 0, .launches = false},
+        LaunchRow{.type = 2, .health = 3, .level = 2, .launchNumber = 0, .launches = false},
+        LaunchRow{.type = 3, .health = 0, .level = 2, .launchNumber = 0, .launches = false}));
 
 TEST(VillainFireball, OutlivesItsThrowerAndBlocksTheSlotUntilItHits) {
   ArenaGame a;
-  a.PaintAtlas(kFireballSprite, 100, 14);
+  a.PaintPicture(kFireballSprite, 100, 14);
   FreshVillain(a.s, 3);
   a.s.enemyHealth[0] = 0;  // the thrower vanishes in this call
   a.s.enemySize[0] = 0.1f;

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "combat/combat_test_support.h"
+#include "game/weapon_numbers.h"
 #include "platform/program_end.h"
 #include "support/test_game.h"
 
@@ -21,8 +21,8 @@ const std::string kLeft("\0K", 2), kRight("\0M", 2), kUp("\0H", 2), kDown("\0P",
 class KeysTest : public ::testing::Test {
  protected:
   KeysTest() {
-    testing::ClearAtlas(s);
-    t.platform.UseRandomSource(&random);
+    t.ClearAtlas();
+    t.UseScriptedRandom();
     s.health = 10;
     s.aimX = 160;
     s.aimY = 100;
@@ -40,7 +40,7 @@ class KeysTest : public ::testing::Test {
 
   TestGame t;
   GameState& s = t.state();
-  ScriptedRandom random;
+  ScriptedRandom& random = t.random;
 };
 
 // --- Choosing a weapon.
@@ -74,14 +74,39 @@ TEST_P(WeaponChoiceTest, KeyChoosesOnlyAnOwnedWeaponForTheLiving) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WeaponChoiceTest,
-    ::testing::Values(ChoiceCase{"1", 0, 0, 0, 10, 1}, ChoiceCase{"!", 0, 0, 0, 10, 1},
-                      ChoiceCase{"1", 1, 1, 1, 0, 5},  // the dead choose nothing
-                      ChoiceCase{"2", 1, 0, 0, 10, 0}, ChoiceCase{"\"", 1, 0, 0, 10, 0},
-                      ChoiceCase{"2", 0, 1, 1, 10, 5}, ChoiceCase{"2", 1, 0, 0, -1, 5},
-                      ChoiceCase{"3", 0, 1, 0, 10, 2}, ChoiceCase{"#", 0, 1, 0, 10, 2},
-                      ChoiceCase{"3", 1, 0, 1, 10, 5}, ChoiceCase{"4", 0, 0, 1, 10, 3},
-                      ChoiceCase{"\xCF", 0, 0, 2, 10, 3}, ChoiceCase{"4", 1, 1, 0, 10, 5},
-                      ChoiceCase{"5", 1, 1, 1, 10, 5}));
+    ::testing::Values(
+        ChoiceCase{
+            .key = "1", .hasUzi = 0, .hasShotgun = 0, .grenades = 0, .health = 10, .weapon = 1},
+        ChoiceCase{
+            .key = "!", .hasUzi = 0, .hasShotgun = 0, .grenades = 0, .health = 10, .weapon = 1},
+        ChoiceCase{.key = "1",
+                   .hasUzi = 1,
+                   .hasShotgun = 1,
+                   .grenades = 1,
+                   .health = 0,
+                   .weapon = 5},  // the dead choose nothing
+        ChoiceCase{
+            .key = "2", .hasUzi = 1, .hasShotgun = 0, .grenades = 0, .health = 10, .weapon = 0},
+        ChoiceCase{
+            .key = "\"", .hasUzi = 1, .hasShotgun = 0, .grenades = 0, .health = 10, .weapon = 0},
+        ChoiceCase{
+            .key = "2", .hasUzi = 0, .hasShotgun = 1, .grenades = 1, .health = 10, .weapon = 5},
+        ChoiceCase{
+            .key = "2", .hasUzi = 1, .hasShotgun = 0, .grenades = 0, .health = -1, .weapon = 5},
+        ChoiceCase{
+            .key = "3", .hasUzi = 0, .hasShotgun = 1, .grenades = 0, .health = 10, .weapon = 2},
+        ChoiceCase{
+            .key = "#", .hasUzi = 0, .hasShotgun = 1, .grenades = 0, .health = 10, .weapon = 2},
+        ChoiceCase{
+            .key = "3", .hasUzi = 1, .hasShotgun = 0, .grenades = 1, .health = 10, .weapon = 5},
+        ChoiceCase{
+            .key = "4", .hasUzi = 0, .hasShotgun = 0, .grenades = 1, .health = 10, .weapon = 3},
+        ChoiceCase{
+            .key = "\xCF", .hasUzi = 0, .hasShotgun = 0, .grenades = 2, .health = 10, .weapon = 3},
+        ChoiceCase{
+            .key = "4", .hasUzi = 1, .hasShotgun = 1, .grenades = 0, .health = 10, .weapon = 5},
+        ChoiceCase{
+            .key = "5", .hasUzi = 1, .hasShotgun = 1, .grenades = 1, .health = 10, .weapon = 5}));
 
 TEST_F(KeysTest, NewChoiceComesIntoHandWhenTheCooldownIsOver) {
   s.hasShotgun = 1;
@@ -133,7 +158,7 @@ TEST_P(FireTest, SpaceFiresAndStartsTheCooldown) {
   EXPECT_EQ(s.shotX, 100);
   EXPECT_EQ(s.shotY, 80);
   EXPECT_EQ(s.shake, c.shakeLeft);
-  if (c.weapon == 3) {
+  if (c.weapon == weapon::kGrenade) {
     EXPECT_EQ(s.grenades, 1);
     EXPECT_EQ(s.muzzleX, -7);  // a throw leaves the muzzle point alone
   } else {
@@ -150,9 +175,12 @@ TEST_P(FireTest, SpaceFiresAndStartsTheCooldown) {
   EXPECT_EQ(s.shotsFired, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(WeaponTable, FireTest,
-                         ::testing::Values(FireCase{0, 4, 0}, FireCase{1, 19, 0},
-                                           FireCase{2, 34, 0}, FireCase{3, 49, 9}));
+INSTANTIATE_TEST_SUITE_P(
+    WeaponTable, FireTest,
+    ::testing::Values(FireCase{.weapon = 0, .cooldownLeft = 4, .shakeLeft = 0},
+                      FireCase{.weapon = 1, .cooldownLeft = 19, .shakeLeft = 0},
+                      FireCase{.weapon = 2, .cooldownLeft = 34, .shakeLeft = 0},
+                      FireCase{.weapon = 3, .cooldownLeft = 49, .shakeLeft = 9}));
 
 TEST_F(KeysTest, NothingIsFiredByTheDeadOrFromAnEmptyHand) {
   s.weapon = 3;
@@ -237,12 +265,37 @@ TEST_P(GlideTest, GlidesEightPixelsAFrameAndStopsAtTheEdge) {
   EXPECT_EQ(s.aimY, c.y2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrows, GlideTest,
-                         ::testing::Values(GlideCase{"Left", 4, 100, kLeft, 0, 100, 0, 100},
-                                           GlideCase{"Right", 312, 100, kRight, 319, 100, 319, 100},
-                                           GlideCase{"Up", 160, 12, kUp, 160, 4, 160, 0},
-                                           GlideCase{"Down", 160, 195, kDown, 160, 199, 160, 199},
-                                           GlideCase{"NoKey", 160, 100, "", 160, 100, 160, 100}));
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, GlideTest,
+    ::testing::Values(
+        GlideCase{
+            .name = "Left", .x = 4, .y = 100, .key = kLeft, .x1 = 0, .y1 = 100, .x2 = 0, .y2 = 100},
+        GlideCase{.name = "Right",
+                  .x = 312,
+                  .y = 100,
+                  .key = kRight,
+                  .x1 = 319,
+                  .y1 = 100,
+                  .x2 = 319,
+                  .y2 = 100},
+        GlideCase{
+            .name = "Up", .x = 160, .y = 12, .key = kUp, .x1 = 160, .y1 = 4, .x2 = 160, .y2 = 0},
+        GlideCase{.name = "Down",
+                  .x = 160,
+                  .y = 195,
+                  .key = kDown,
+                  .x1 = 160,
+                  .y1 = 199,
+                  .x2 = 160,
+                  .y2 = 199},
+        GlideCase{.name = "NoKey",
+                  .x = 160,
+                  .y = 100,
+                  .key = "",
+                  .x1 = 160,
+                  .y1 = 100,
+                  .x2 = 160,
+                  .y2 = 100}));
 
 TEST_F(KeysTest, CrosshairIsDrawnWhereItGlidedTo) {
   s.aimX = 100;

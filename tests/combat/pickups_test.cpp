@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "combat/combat_test_support.h"
 #include "graphics/graphics_atlas.h"
+#include "support/page_pixels.h"
 #include "support/test_game.h"
 
 namespace purnakka {
@@ -19,18 +19,18 @@ using testing::TestGame;
 class PickupTest : public ::testing::Test {
  protected:
   PickupTest() {
-    testing::ClearAtlas(s);
+    t.ClearAtlas();
     // Each kind in a colour of its own: 1 medicine ... 4 shotgun.
     for (int kind = 1; kind <= 4; ++kind) {
-      testing::FillPicture(s, kPickupBase + 36 * kind, 36, static_cast<std::uint8_t>(kind));
+      t.PaintPicture(kPickupBase + 36 * kind, 36, static_cast<std::uint8_t>(kind));
     }
-    t.platform.UseRandomSource(&random);
+    t.UseScriptedRandom();
     s.health = 10;
   }
 
   TestGame t;
   GameState& s = t.state();
-  ScriptedRandom random;
+  ScriptedRandom& random = t.random;
 };
 
 struct KindCase {
@@ -65,13 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
     Chances, DropKindTest,
     ::testing::Values(
         // Without the uzi: uzi 0.5, else grenade 0.3 and medicine 0.7 of the rest.
-        KindCase{0, 0, 0.9f, 0.49f, 0.0f, 3}, KindCase{0, 0, 0.29f, 0.5f, 0.0f, 2},
-        KindCase{0, 0, 0.3f, 0.5f, 0.0f, 1}, KindCase{0, 1, 0.0f, 0.0f, 0.0f, 3},
+        KindCase{.hasUzi = 0, .hasShotgun = 0, .r3 = 0.9f, .r4 = 0.49f, .r5 = 0.0f, .kind = 3},
+        KindCase{.hasUzi = 0, .hasShotgun = 0, .r3 = 0.29f, .r4 = 0.5f, .r5 = 0.0f, .kind = 2},
+        KindCase{.hasUzi = 0, .hasShotgun = 0, .r3 = 0.3f, .r4 = 0.5f, .r5 = 0.0f, .kind = 1},
+        KindCase{.hasUzi = 0, .hasShotgun = 1, .r3 = 0.0f, .r4 = 0.0f, .r5 = 0.0f, .kind = 3},
         // With the uzi and without the shotgun: shotgun 0.3; the uzi is never dropped again.
-        KindCase{1, 0, 0.9f, 0.0f, 0.29f, 4}, KindCase{1, 0, 0.29f, 0.0f, 0.3f, 2},
-        KindCase{1, 0, 0.3f, 0.0f, 0.3f, 1},
+        KindCase{.hasUzi = 1, .hasShotgun = 0, .r3 = 0.9f, .r4 = 0.0f, .r5 = 0.29f, .kind = 4},
+        KindCase{.hasUzi = 1, .hasShotgun = 0, .r3 = 0.29f, .r4 = 0.0f, .r5 = 0.3f, .kind = 2},
+        KindCase{.hasUzi = 1, .hasShotgun = 0, .r3 = 0.3f, .r4 = 0.0f, .r5 = 0.3f, .kind = 1},
         // With both: only medicine and grenades.
-        KindCase{1, 1, 0.29f, 0.0f, 0.0f, 2}, KindCase{1, 1, 0.3f, 0.0f, 0.0f, 1}));
+        KindCase{.hasUzi = 1, .hasShotgun = 1, .r3 = 0.29f, .r4 = 0.0f, .r5 = 0.0f, .kind = 2},
+        KindCase{.hasUzi = 1, .hasShotgun = 1, .r3 = 0.3f, .r4 = 0.0f, .r5 = 0.0f, .kind = 1}));
 
 struct BounceCase {
   float x, dx;
@@ -96,12 +100,14 @@ TEST_P(BounceTest, SideEdgesReverseAndHalveTheSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, BounceTest,
-                         ::testing::Values(BounceCase{2, -8, 0, 4}, BounceCase{317, 8, 319, -4},
-                                           BounceCase{1, -1.5f, 0, 0.75f},
+                         ::testing::Values(BounceCase{.x = 2, .dx = -8, .x1 = 0, .dx1 = 4},
+                                           BounceCase{.x = 317, .dx = 8, .x1 = 319, .dx1 = -4},
+                                           BounceCase{.x = 1, .dx = -1.5f, .x1 = 0, .dx1 = 0.75f},
                                            // Exactly on the edge is not beyond it.
-                                           BounceCase{1, -1, 0, -1}, BounceCase{0, 0, 0, 0},
-                                           BounceCase{318, 1, 319, 1},
-                                           BounceCase{160, -3, 157, -3}));
+                                           BounceCase{.x = 1, .dx = -1, .x1 = 0, .dx1 = -1},
+                                           BounceCase{.x = 0, .dx = 0, .x1 = 0, .dx1 = 0},
+                                           BounceCase{.x = 318, .dx = 1, .x1 = 319, .dx1 = 1},
+                                           BounceCase{.x = 160, .dx = -3, .x1 = 157, .dx1 = -3}));
 
 TEST_F(PickupTest, RisesFallsAndIsCollectedPastTheBottom) {
   s.pickupType = 2;
@@ -127,9 +133,9 @@ TEST_F(PickupTest, DrawnAtCellSizeFourUntilCollected) {
   s.pickupX = 100;
   s.pickupY = 150;
   UpdatePickup(t.game);
-  EXPECT_EQ(BoxOfColour(t, 4), (PixelBox{88, 138, 112, 162}));
+  EXPECT_EQ(BoxOfColour(t.drawn(), 4), (PixelBox{88, 138, 112, 162}));
   for (int colour : {1, 2, 3})
-    EXPECT_TRUE(BoxOfColour(t, colour).empty());
+    EXPECT_TRUE(BoxOfColour(t.drawn(), colour).empty());
   t.screen().Clear();
   s.pickupY = 199;
   s.pickupDy = 0;
@@ -177,15 +183,96 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, CollectTest,
     ::testing::Values(
         // Medicine up to 10, or 20 with the cheat bonus; lost at the limit and on the dead.
-        CollectCase{1, 9, 0, 10, 1, 0, 1, 2}, CollectCase{1, 10, 0, 10, 1, 0, 1, 2},
-        CollectCase{1, 10, 10, 11, 1, 0, 1, 2}, CollectCase{1, 19, 10, 20, 1, 0, 1, 2},
-        CollectCase{1, 20, 10, 20, 1, 0, 1, 2}, CollectCase{1, 0, 0, 0, 1, 0, 1, 2},
-        CollectCase{1, -1, 10, -1, 1, 0, 1, 2},
+        CollectCase{.kind = 1,
+                    .health = 9,
+                    .cheatBonus = 0,
+                    .healthAfter = 10,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
+        CollectCase{.kind = 1,
+                    .health = 10,
+                    .cheatBonus = 0,
+                    .healthAfter = 10,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
+        CollectCase{.kind = 1,
+                    .health = 10,
+                    .cheatBonus = 10,
+                    .healthAfter = 11,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
+        CollectCase{.kind = 1,
+                    .health = 19,
+                    .cheatBonus = 10,
+                    .healthAfter = 20,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
+        CollectCase{.kind = 1,
+                    .health = 20,
+                    .cheatBonus = 10,
+                    .healthAfter = 20,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
+        CollectCase{.kind = 1,
+                    .health = 0,
+                    .cheatBonus = 0,
+                    .healthAfter = 0,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
+        CollectCase{.kind = 1,
+                    .health = -1,
+                    .cheatBonus = 10,
+                    .healthAfter = -1,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
         // Weapons and grenades count for the dead too.
-        CollectCase{2, 0, 0, 0, 2, 0, 1, 2},
+        CollectCase{.kind = 2,
+                    .health = 0,
+                    .cheatBonus = 0,
+                    .healthAfter = 0,
+                    .grenadesAfter = 2,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
         // The uzi is chosen at once; the shotgun stays owned.
-        CollectCase{3, 5, 0, 5, 1, 1, 1, 0}, CollectCase{4, 5, 0, 5, 1, 0, 1, 2},
-        CollectCase{0, 5, 0, 5, 1, 0, 1, 2}));
+        CollectCase{.kind = 3,
+                    .health = 5,
+                    .cheatBonus = 0,
+                    .healthAfter = 5,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 1,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 0},
+        CollectCase{.kind = 4,
+                    .health = 5,
+                    .cheatBonus = 0,
+                    .healthAfter = 5,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2},
+        CollectCase{.kind = 0,
+                    .health = 5,
+                    .cheatBonus = 0,
+                    .healthAfter = 5,
+                    .grenadesAfter = 1,
+                    .hasUziAfter = 0,
+                    .hasShotgunAfter = 1,
+                    .weaponAfter = 2}));
 
 TEST_F(PickupTest, ShotgunPickupChoosesIt) {
   s.pickupType = 4;

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "combat/combat_test_support.h"
 #include "graphics/graphics_atlas.h"
+#include "support/page_pixels.h"
 #include "support/test_game.h"
 
 namespace purnakka {
@@ -21,13 +21,13 @@ constexpr int kRed = 4;
 class BloodTest : public ::testing::Test {
  protected:
   BloodTest() {
-    t.platform.UseRandomSource(&random);
+    t.UseScriptedRandom();
     ResetBlood(t.game);
   }
 
   TestGame t;
   GameState& s = t.state();
-  ScriptedRandom random;
+  ScriptedRandom& random = t.random;
 };
 
 TEST_F(BloodTest, SprayRestartsAllTwentyAndDrawsNothingByItself) {
@@ -69,23 +69,24 @@ TEST_P(DropletTest, MovesThenDrawsAThreeByThreeSquare) {
   EXPECT_EQ(s.bloodX[5], c.x + c.dx);
   EXPECT_EQ(s.bloodY[5], c.y + c.dy);
   EXPECT_EQ(s.bloodDy[5], c.dy + 1);
-  EXPECT_EQ(BoxOfColour(t, kRed), c.box);
+  EXPECT_EQ(BoxOfColour(t.drawn(), kRed), c.box);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Droplets, DropletTest,
-    ::testing::Values(DropletCase{50, 50, 2, -3, {51, 46, 53, 48}},
-                      // Only the corner is rounded (halves to even); the size stays 3 x 3.
-                      DropletCase{10.5f, 50, 0, 0, {10, 49, 12, 51}},
-                      DropletCase{11.5f, 50.5f, 0, 0, {10, 50, 12, 52}},
-                      DropletCase{50.4f, 50.6f, 0, 0, {49, 50, 51, 52}},
-                      // Clipped at the side, not wrapped.
-                      DropletCase{1, 50, -2, 0, {0, 49, 0, 51}},
-                      DropletCase{322, 50, -2, 0, {319, 49, 319, 51}},
-                      // At 200 or below the screen it is not drawn.
-                      DropletCase{50, 198, 0, 1, {49, 198, 51, 199}},
-                      DropletCase{50, 199, 0, 1, testing::kNothing},
-                      DropletCase{50, 250, 0, -10, testing::kNothing}));
+    ::testing::Values(
+        DropletCase{.x = 50, .y = 50, .dx = 2, .dy = -3, .box = {51, 46, 53, 48}},
+        // Only the corner is rounded (halves to even); the size stays 3 x 3.
+        DropletCase{.x = 10.5f, .y = 50, .dx = 0, .dy = 0, .box = {10, 49, 12, 51}},
+        DropletCase{.x = 11.5f, .y = 50.5f, .dx = 0, .dy = 0, .box = {10, 50, 12, 52}},
+        DropletCase{.x = 50.4f, .y = 50.6f, .dx = 0, .dy = 0, .box = {49, 50, 51, 52}},
+        // Clipped at the side, not wrapped.
+        DropletCase{.x = 1, .y = 50, .dx = -2, .dy = 0, .box = {0, 49, 0, 51}},
+        DropletCase{.x = 322, .y = 50, .dx = -2, .dy = 0, .box = {319, 49, 319, 51}},
+        // At 200 or below the screen it is not drawn.
+        DropletCase{.x = 50, .y = 198, .dx = 0, .dy = 1, .box = {49, 198, 51, 199}},
+        DropletCase{.x = 50, .y = 199, .dx = 0, .dy = 1, .box = testing::kNothing},
+        DropletCase{.x = 50, .y = 250, .dx = 0, .dy = -10, .box = testing::kNothing}));
 
 TEST_F(BloodTest, ResetPutsDropletsOutOfSightThatStillFall) {
   s.bloodX[3] = 77;
@@ -107,8 +108,8 @@ TEST_F(BloodTest, ResetPutsDropletsOutOfSightThatStillFall) {
 TEST(ShellTest, MovesFallsAndIsDrawnAtCellSizeThree) {
   TestGame t;
   GameState& s = t.state();
-  testing::ClearAtlas(s);
-  testing::FillPicture(s, kShellSprite, 36, 7);
+  t.ClearAtlas();
+  t.PaintPicture(kShellSprite, 36, 7);
   s.shellX = 100;
   s.shellY = 100;
   s.shellDx = 6;
@@ -117,7 +118,7 @@ TEST(ShellTest, MovesFallsAndIsDrawnAtCellSizeThree) {
   EXPECT_EQ(s.shellX, 106);
   EXPECT_EQ(s.shellY, 96);
   EXPECT_EQ(s.shellDy, -3);
-  EXPECT_EQ(BoxOfColour(t, 7), (PixelBox{97, 87, 115, 105}));
+  EXPECT_EQ(BoxOfColour(t.drawn(), 7), (PixelBox{97, 87, 115, 105}));
 }
 
 }  // namespace

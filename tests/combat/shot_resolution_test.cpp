@@ -19,7 +19,7 @@ constexpr int kSprayDraws = 40;
 class ShotTest : public ::testing::Test {
  protected:
   ShotTest() {
-    t.platform.UseRandomSource(&random);
+    t.UseScriptedRandom();
     s.episode = 0;
     // Every slot far out of the way until a test places a target.
     for (int i = 0; i < kVillainSlots; ++i) {
@@ -55,7 +55,7 @@ class ShotTest : public ::testing::Test {
 
   TestGame t;
   GameState& s = t.state();
-  ScriptedRandom random;
+  ScriptedRandom& random = t.random;
 };
 
 // --- Hit areas: every edge is strict, for every weapon and every kind of target.
@@ -124,19 +124,28 @@ TEST_P(HitAreaTest, EdgesMissAndJustInsideHits) {
   EXPECT_TRUE(HitAt(kX, bottom - 0.25f));
 }
 
-INSTANTIATE_TEST_SUITE_P(WeaponTable, HitAreaTest,
-                         ::testing::Values(AreaCase{Target::kVillain, 0, 3, 5, 3},
-                                           AreaCase{Target::kVillain, 1, 5, 7, 5},
-                                           AreaCase{Target::kVillain, 2, 7, 9, 7},
-                                           AreaCase{Target::kVillain, 3, 9, 11, 9},
-                                           AreaCase{Target::kBoss, 0, 3, 13, 3},
-                                           AreaCase{Target::kBoss, 1, 5, 15, 5},
-                                           AreaCase{Target::kBoss, 2, 7, 17, 7},
-                                           AreaCase{Target::kBoss, 3, 9, 19, 9},
-                                           AreaCase{Target::kProjectile, 0, 8, 8, 8},
-                                           AreaCase{Target::kProjectile, 1, 10, 10, 10},
-                                           AreaCase{Target::kProjectile, 2, 12, 12, 12},
-                                           AreaCase{Target::kProjectile, 3, 14, 14, 14}));
+INSTANTIATE_TEST_SUITE_P(
+    WeaponTable, HitAreaTest,
+    ::testing::Values(
+        AreaCase{.target = Target::kVillain, .weapon = 0, .halfWidth = 3, .above = 5, .below = 3},
+        AreaCase{.target = Target::kVillain, .weapon = 1, .halfWidth = 5, .above = 7, .below = 5},
+        AreaCase{.target = Target::kVillain, .weapon = 2, .halfWidth = 7, .above = 9, .below = 7},
+        AreaCase{.target = Target::kVillain, .weapon = 3, .halfWidth = 9, .above = 11, .below = 9},
+        AreaCase{.target = Target::kBoss, .weapon = 0, .halfWidth = 3, .above = 13, .below = 3},
+        AreaCase{.target = Target::kBoss, .weapon = 1, .halfWidth = 5, .above = 15, .below = 5},
+        AreaCase{.target = Target::kBoss, .weapon = 2, .halfWidth = 7, .above = 17, .below = 7},
+        AreaCase{.target = Target::kBoss, .weapon = 3, .halfWidth = 9, .above = 19, .below = 9},
+        AreaCase{
+            .target = Target::kProjectile, .weapon = 0, .halfWidth = 8, .above = 8, .below = 8},
+        AreaCase{
+            .target = Target::kProjectile, .weapon = 1, .halfWidth = 10, .above = 10, .below = 10},
+        AreaCase{
+            .target = Target::kProjectile, .weapon = 2, .halfWidth = 12, .above = 12, .below = 12},
+        AreaCase{.target = Target::kProjectile,
+                 .weapon = 3,
+                 .halfWidth = 14,
+                 .above = 14,
+                 .below = 14}));
 
 // --- What a hit does.
 
@@ -177,8 +186,10 @@ TEST_P(HitEffectTest, BossTakesDamageRecoilAndShrinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WeaponTable, HitEffectTest,
-                         ::testing::Values(EffectCase{0, 1, -6}, EffectCase{1, 2, -10},
-                                           EffectCase{2, 3, -14}, EffectCase{3, 6, -18}));
+                         ::testing::Values(EffectCase{.weapon = 0, .damage = 1, .recoil = -6},
+                                           EffectCase{.weapon = 1, .damage = 2, .recoil = -10},
+                                           EffectCase{.weapon = 2, .damage = 3, .recoil = -14},
+                                           EffectCase{.weapon = 3, .damage = 6, .recoil = -18}));
 
 struct ScoreCase {
   Target target;
@@ -202,16 +213,18 @@ TEST_P(ScoreRoundingTest, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(s.score, c.score);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScoreRoundingTest,
-                         ::testing::Values(ScoreCase{Target::kVillain, 1.5f, 30},  // 30.5
-                                           ScoreCase{Target::kVillain, 2.5f, 30},  // 29.5
-                                           ScoreCase{Target::kVillain, 0.5f, 32},  // 31.5
-                                           ScoreCase{Target::kVillain, 2.4f, 30},  // 29.6
-                                           ScoreCase{Target::kVillain, 40,
-                                                     -8},  // a huge villain costs points
-                                           ScoreCase{Target::kBoss, 3.5f, 28},         // 28.5
-                                           ScoreCase{Target::kProjectile, 0.5f, 10},   // 9.5
-                                           ScoreCase{Target::kProjectile, 1.5f, 8}));  // 8.5
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ScoreRoundingTest,
+    ::testing::Values(ScoreCase{.target = Target::kVillain, .size = 1.5f, .score = 30},  // 30.5
+                      ScoreCase{.target = Target::kVillain, .size = 2.5f, .score = 30},  // 29.5
+                      ScoreCase{.target = Target::kVillain, .size = 0.5f, .score = 32},  // 31.5
+                      ScoreCase{.target = Target::kVillain, .size = 2.4f, .score = 30},  // 29.6
+                      ScoreCase{.target = Target::kVillain,
+                                .size = 40,
+                                .score = -8},  // a huge villain costs points
+                      ScoreCase{.target = Target::kBoss, .size = 3.5f, .score = 28},         // 28.5
+                      ScoreCase{.target = Target::kProjectile, .size = 0.5f, .score = 10},   // 9.5
+                      ScoreCase{.target = Target::kProjectile, .size = 1.5f, .score = 8}));  // 8.5
 
 TEST_F(ShotTest, ProjectileShotDownVanishes) {
   PlaceProjectile(0, 100, 100, 1);
@@ -367,11 +380,12 @@ TEST_P(DropChanceTest, PickupDropsBelowTheChance) {
   EXPECT_EQ(s.pickupType != 0, c.drops);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chances, DropChanceTest,
-                         ::testing::Values(DropChanceCase{Target::kVillain, 0.099f, true},
-                                           DropChanceCase{Target::kVillain, 0.1f, false},
-                                           DropChanceCase{Target::kBoss, 0.049f, true},
-                                           DropChanceCase{Target::kBoss, 0.05f, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Chances, DropChanceTest,
+    ::testing::Values(DropChanceCase{.target = Target::kVillain, .chance = 0.099f, .drops = true},
+                      DropChanceCase{.target = Target::kVillain, .chance = 0.1f, .drops = false},
+                      DropChanceCase{.target = Target::kBoss, .chance = 0.049f, .drops = true},
+                      DropChanceCase{.target = Target::kBoss, .chance = 0.05f, .drops = false}));
 
 }  // namespace
 }  // namespace purnakka

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "combat/combat_test_support.h"
 #include "graphics/graphics_atlas.h"
+#include "support/page_pixels.h"
 #include "support/test_game.h"
 
 namespace purnakka {
@@ -27,10 +27,10 @@ std::string Pixels(int colour, int count) {
 class StatusTest : public ::testing::Test {
  protected:
   StatusTest() {
-    testing::ClearAtlas(s);
-    testing::FillPicture(s, kPickupBase + 36 * 2, 36, 10);
-    testing::FillPicture(s, kPickupBase + 36 * 3, 36, 13);
-    testing::FillPicture(s, kPickupBase + 36 * 4, 36, 14);
+    t.ClearAtlas();
+    t.PaintPicture(kPickupBase + 36 * 2, 36, 10);
+    t.PaintPicture(kPickupBase + 36 * 3, 36, 13);
+    t.PaintPicture(kPickupBase + 36 * 4, 36, 14);
     t.screen().Box(0, 0, 319, 199, kUnderneath);
     t.screen().SetColour(kTextColour);
     s.health = 10;
@@ -74,15 +74,28 @@ TEST_P(HealthBarTest, FourPixelsAPointOverABlackBackground) {
 INSTANTIATE_TEST_SUITE_P(
     Bars, HealthBarTest,
     ::testing::Values(
-        HealthCase{10, 0, Pixels(1, 8) + Pixels(11, 40) + Pixels(1, 52)},
-        HealthCase{4, 0, Pixels(1, 8) + Pixels(11, 16) + Pixels(0, 24) + Pixels(1, 52)},
-        HealthCase{3, 0, Pixels(1, 8) + Pixels(4, 12) + Pixels(0, 28) + Pixels(1, 52)},
-        HealthCase{1, 0, Pixels(1, 8) + Pixels(4, 4) + Pixels(0, 36) + Pixels(1, 52)},
-        HealthCase{0, 0, Pixels(1, 8) + Pixels(0, 40) + Pixels(1, 52)},
-        HealthCase{-2, 0, Pixels(1, 8) + Pixels(0, 40) + Pixels(1, 52)},
-        HealthCase{20, 10, Pixels(1, 8) + Pixels(11, 80) + Pixels(1, 12)},
-        HealthCase{12, 10, Pixels(1, 8) + Pixels(11, 48) + Pixels(0, 32) + Pixels(1, 12)},
-        HealthCase{0, 10, Pixels(1, 8) + Pixels(0, 80) + Pixels(1, 12)}));
+        HealthCase{
+            .health = 10, .cheatBonus = 0, .strip = Pixels(1, 8) + Pixels(11, 40) + Pixels(1, 52)},
+        HealthCase{.health = 4,
+                   .cheatBonus = 0,
+                   .strip = Pixels(1, 8) + Pixels(11, 16) + Pixels(0, 24) + Pixels(1, 52)},
+        HealthCase{.health = 3,
+                   .cheatBonus = 0,
+                   .strip = Pixels(1, 8) + Pixels(4, 12) + Pixels(0, 28) + Pixels(1, 52)},
+        HealthCase{.health = 1,
+                   .cheatBonus = 0,
+                   .strip = Pixels(1, 8) + Pixels(4, 4) + Pixels(0, 36) + Pixels(1, 52)},
+        HealthCase{
+            .health = 0, .cheatBonus = 0, .strip = Pixels(1, 8) + Pixels(0, 40) + Pixels(1, 52)},
+        HealthCase{
+            .health = -2, .cheatBonus = 0, .strip = Pixels(1, 8) + Pixels(0, 40) + Pixels(1, 52)},
+        HealthCase{
+            .health = 20, .cheatBonus = 10, .strip = Pixels(1, 8) + Pixels(11, 80) + Pixels(1, 12)},
+        HealthCase{.health = 12,
+                   .cheatBonus = 10,
+                   .strip = Pixels(1, 8) + Pixels(11, 48) + Pixels(0, 32) + Pixels(1, 12)},
+        HealthCase{
+            .health = 0, .cheatBonus = 10, .strip = Pixels(1, 8) + Pixels(0, 80) + Pixels(1, 12)}));
 
 struct BossBarCase {
   float difficulty, energy;
@@ -104,11 +117,16 @@ TEST_P(BossBarTest, TwoPixelsAPointShorteningFromTheRight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bars, BossBarTest,
-    ::testing::Values(BossBarCase{0, 10, Pixels(1, 40) + Pixels(4, 20) + Pixels(1, 40)},
-                      BossBarCase{3, 40, Pixels(1, 10) + Pixels(4, 80) + Pixels(1, 10)},
-                      BossBarCase{1, 7,
-                                  Pixels(1, 30) + Pixels(4, 14) + Pixels(0, 26) + Pixels(1, 30)},
-                      BossBarCase{1, 0, Pixels(1, 100)}, BossBarCase{2, -1, Pixels(1, 100)}));
+    ::testing::Values(
+        BossBarCase{
+            .difficulty = 0, .energy = 10, .strip = Pixels(1, 40) + Pixels(4, 20) + Pixels(1, 40)},
+        BossBarCase{
+            .difficulty = 3, .energy = 40, .strip = Pixels(1, 10) + Pixels(4, 80) + Pixels(1, 10)},
+        BossBarCase{.difficulty = 1,
+                    .energy = 7,
+                    .strip = Pixels(1, 30) + Pixels(4, 14) + Pixels(0, 26) + Pixels(1, 30)},
+        BossBarCase{.difficulty = 1, .energy = 0, .strip = Pixels(1, 100)},
+        BossBarCase{.difficulty = 2, .energy = -1, .strip = Pixels(1, 100)}));
 
 struct CountCase {
   float grenades, enemiesLeft;
@@ -152,10 +170,13 @@ TEST_P(CountTest, WritesTheCountsInTheCurrentTextColour) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CountTest,
-                         ::testing::Values(CountCase{1, 0, " 1 ", ""},
-                                           CountCase{12, 3, " 12 ", " 3 "},
-                                           CountCase{0, 12, "", " 12 "}, CountCase{0, 0, "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountTest,
+    ::testing::Values(
+        CountCase{.grenades = 1, .enemiesLeft = 0, .grenadeText = " 1 ", .villainText = ""},
+        CountCase{.grenades = 12, .enemiesLeft = 3, .grenadeText = " 12 ", .villainText = " 3 "},
+        CountCase{.grenades = 0, .enemiesLeft = 12, .grenadeText = "", .villainText = " 12 "},
+        CountCase{.grenades = 0, .enemiesLeft = 0, .grenadeText = "", .villainText = ""}));
 
 struct IconCase {
   float grenades, hasUzi, hasShotgun;
@@ -174,14 +195,17 @@ TEST_P(IconTest, IconsOfWhatIsOwnedAtHalfThePickupScale) {
   s.hasShotgun = c.hasShotgun;
   DrawStatus(t.game);
   const PixelBox grenade{274, 6, 286, 18}, uzi{10, 18, 22, 30}, shotgun{26, 18, 38, 30};
-  EXPECT_EQ(BoxOfColour(t, 10), c.grenades > 0 ? grenade : testing::kNothing);
-  EXPECT_EQ(BoxOfColour(t, 13), c.hasUzi == 1 ? uzi : testing::kNothing);
-  EXPECT_EQ(BoxOfColour(t, 14), c.hasShotgun == 1 ? shotgun : testing::kNothing);
+  EXPECT_EQ(BoxOfColour(t.drawn(), 10), c.grenades > 0 ? grenade : testing::kNothing);
+  EXPECT_EQ(BoxOfColour(t.drawn(), 13), c.hasUzi == 1 ? uzi : testing::kNothing);
+  EXPECT_EQ(BoxOfColour(t.drawn(), 14), c.hasShotgun == 1 ? shotgun : testing::kNothing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Owned, IconTest,
-                         ::testing::Values(IconCase{0, 0, 0}, IconCase{1, 0, 0}, IconCase{0, 1, 0},
-                                           IconCase{3, 1, 1}, IconCase{0, 0, 1}));
+                         ::testing::Values(IconCase{.grenades = 0, .hasUzi = 0, .hasShotgun = 0},
+                                           IconCase{.grenades = 1, .hasUzi = 0, .hasShotgun = 0},
+                                           IconCase{.grenades = 0, .hasUzi = 1, .hasShotgun = 0},
+                                           IconCase{.grenades = 3, .hasUzi = 1, .hasShotgun = 1},
+                                           IconCase{.grenades = 0, .hasUzi = 0, .hasShotgun = 1}));
 
 }  // namespace
 }  // namespace purnakka

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "combat/combat_test_support.h"
 #include "graphics/graphics_atlas.h"
+#include "support/page_pixels.h"
 #include "support/test_game.h"
 
 namespace purnakka {
@@ -23,12 +23,12 @@ constexpr int kWhite = 15;
 class EffectsTest : public ::testing::Test {
  protected:
   EffectsTest() {
-    testing::ClearAtlas(s);
-    testing::FillPicture(s, kEffectSprite, 100, kFlashColour);
+    t.ClearAtlas();
+    t.PaintPicture(kEffectSprite, 100, kFlashColour);
     for (int w = 0; w < 3; ++w)
-      testing::FillPicture(s, kGunSprite + 100 * w, 100, 1 + w);
-    testing::FillPicture(s, kShellSprite, 36, 7);
-    t.platform.UseRandomSource(&random);
+      t.PaintPicture(kGunSprite + 100 * w, 100, 1 + w);
+    t.PaintPicture(kShellSprite, 36, 7);
+    t.UseScriptedRandom();
     s.health = 10;
     s.aimX = 100;
     s.aimY = 40;
@@ -37,7 +37,7 @@ class EffectsTest : public ::testing::Test {
 
   TestGame t;
   GameState& s = t.state();
-  ScriptedRandom random;
+  ScriptedRandom& random = t.random;
 };
 
 // --- Flashes. The impact point lies left of x = 160, the muzzle point right of it, so each
@@ -72,8 +72,8 @@ TEST_P(FlashTest, FlashesFollowTheCooldownLeft) {
   s.health = 0;
   s.gunY = 1000;
   DrawWeaponEffects(t.game);
-  EXPECT_EQ(BoxOfColour(t, kFlashColour, 0, 159), c.impact);
-  EXPECT_EQ(BoxOfColour(t, kFlashColour, 160, 319), c.muzzle);
+  EXPECT_EQ(BoxOfColour(t.drawn(), kFlashColour, 0, 159), c.impact);
+  EXPECT_EQ(BoxOfColour(t.drawn(), kFlashColour, 160, 319), c.muzzle);
   EXPECT_EQ(random.draws(), c.draws);
 }
 
@@ -81,23 +81,93 @@ INSTANTIATE_TEST_SUITE_P(
     WeaponTable, FlashTest,
     ::testing::Values(
         // Uzi: the impact starts one pixel wide, the muzzle flash one pixel high.
-        FlashCase{0, 5, 0.5f, {60, 25, 60, 75}, {202, 150, 278, 150}, 0},
-        FlashCase{0, 1, 0.5f, {40, 45, 80, 55}, {232, 130, 248, 170}, 0},
-        FlashCase{0, 0, 0.5f, testing::kNothing, testing::kNothing, 0},
+        FlashCase{.weapon = 0,
+                  .cooldown = 5,
+                  .random = 0.5f,
+                  .impact = {60, 25, 60, 75},
+                  .muzzle = {202, 150, 278, 150},
+                  .draws = 0},
+        FlashCase{.weapon = 0,
+                  .cooldown = 1,
+                  .random = 0.5f,
+                  .impact = {40, 45, 80, 55},
+                  .muzzle = {232, 130, 248, 170},
+                  .draws = 0},
+        FlashCase{.weapon = 0,
+                  .cooldown = 0,
+                  .random = 0.5f,
+                  .impact = testing::kNothing,
+                  .muzzle = testing::kNothing,
+                  .draws = 0},
         // Revolver: half a sine wave, nearly flat at the start, tallest in the middle.
-        FlashCase{1, 20, 0.5f, {60, 50, 60, 50}, {190, 150, 290, 150}, 0},
-        FlashCase{1, 15, 0.5f, {48, 30, 72, 70}, {215, 110, 265, 190}, 0},
-        FlashCase{1, 10, 0.5f, testing::kNothing, testing::kNothing, 0},
+        FlashCase{.weapon = 1,
+                  .cooldown = 20,
+                  .random = 0.5f,
+                  .impact = {60, 50, 60, 50},
+                  .muzzle = {190, 150, 290, 150},
+                  .draws = 0},
+        FlashCase{.weapon = 1,
+                  .cooldown = 15,
+                  .random = 0.5f,
+                  .impact = {48, 30, 72, 70},
+                  .muzzle = {215, 110, 265, 190},
+                  .draws = 0},
+        FlashCase{.weapon = 1,
+                  .cooldown = 10,
+                  .random = 0.5f,
+                  .impact = testing::kNothing,
+                  .muzzle = testing::kNothing,
+                  .draws = 0},
         // Shotgun: the impact widens as it flattens; two muzzle flashes scattered at random.
-        FlashCase{2, 35, 0.5f, {60, 0, 60, 100}, {190, 100, 290, 199}, 4},
-        FlashCase{2, 26, 0.5f, {15, 45, 105, 55}, {235, 145, 245, 155}, 4},
-        FlashCase{2, 26, 0.0f, {15, 45, 105, 55}, {211, 133, 221, 143}, 4},
-        FlashCase{2, 25, 0.5f, testing::kNothing, testing::kNothing, 0},
+        FlashCase{.weapon = 2,
+                  .cooldown = 35,
+                  .random = 0.5f,
+                  .impact = {60, 0, 60, 100},
+                  .muzzle = {190, 100, 290, 199},
+                  .draws = 4},
+        FlashCase{.weapon = 2,
+                  .cooldown = 26,
+                  .random = 0.5f,
+                  .impact = {15, 45, 105, 55},
+                  .muzzle = {235, 145, 245, 155},
+                  .draws = 4},
+        FlashCase{.weapon = 2,
+                  .cooldown = 26,
+                  .random = 0.0f,
+                  .impact = {15, 45, 105, 55},
+                  .muzzle = {211, 133, 221, 143},
+                  .draws = 4},
+        FlashCase{.weapon = 2,
+                  .cooldown = 25,
+                  .random = 0.5f,
+                  .impact = testing::kNothing,
+                  .muzzle = testing::kNothing,
+                  .draws = 0},
         // Grenade: three bursts a frame within 32 pixels of the throw, nothing at the muzzle.
-        FlashCase{3, 50, 0.5f, {0, 0, 135, 125}, testing::kNothing, 6},
-        FlashCase{3, 1, 0.5f, {58, 48, 61, 51}, testing::kNothing, 6},
-        FlashCase{3, 1, 0.0f, {26, 16, 29, 19}, testing::kNothing, 6},
-        FlashCase{3, 0, 0.5f, testing::kNothing, testing::kNothing, 0}));
+        FlashCase{.weapon = 3,
+                  .cooldown = 50,
+                  .random = 0.5f,
+                  .impact = {0, 0, 135, 125},
+                  .muzzle = testing::kNothing,
+                  .draws = 6},
+        FlashCase{.weapon = 3,
+                  .cooldown = 1,
+                  .random = 0.5f,
+                  .impact = {58, 48, 61, 51},
+                  .muzzle = testing::kNothing,
+                  .draws = 6},
+        FlashCase{.weapon = 3,
+                  .cooldown = 1,
+                  .random = 0.0f,
+                  .impact = {26, 16, 29, 19},
+                  .muzzle = testing::kNothing,
+                  .draws = 6},
+        FlashCase{.weapon = 3,
+                  .cooldown = 0,
+                  .random = 0.5f,
+                  .impact = testing::kNothing,
+                  .muzzle = testing::kNothing,
+                  .draws = 0}));
 
 // --- The crosshair.
 
@@ -125,7 +195,7 @@ TEST_P(CrosshairTest, DrawsTheFormOfTheWeaponInHand) {
   s.health = 0;  // no gun in the picture
   s.gunY = 500;
   DrawCrosshairAndGun(t.game);
-  EXPECT_EQ(testing::CountColour(t, kWhite), c.pixels);
+  EXPECT_EQ(testing::CountColour(t.drawn(), kWhite), c.pixels);
   const int y = static_cast<int>(c.y);
   const std::string form = c.form;
   if (form == "ticks") {
@@ -153,13 +223,27 @@ TEST_P(CrosshairTest, DrawsTheFormOfTheWeaponInHand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, CrosshairTest,
-    ::testing::Values(CrosshairCase{"ticks", 1, 0, 0, 100, 12},
-                      // After a gun shot the crosshair jumps up by the cooldown.
-                      CrosshairCase{"ticks", 2, 0, 30, 70, 12},
-                      CrosshairCase{"full", 3, 2, 0, 100, 95 + 214 + 95 + 94},
-                      // The last grenade thrown: the full cross until the cooldown ends.
-                      CrosshairCase{"full", 3, 0, 1, 100, 95 + 214 + 95 + 94},
-                      CrosshairCase{"plus", 3, 0, 0, 100, 9}));
+    ::testing::Values(
+        CrosshairCase{
+            .form = "ticks", .weapon = 1, .grenades = 0, .cooldown = 0, .y = 100, .pixels = 12},
+        // After a gun shot the crosshair jumps up by the cooldown.
+        CrosshairCase{
+            .form = "ticks", .weapon = 2, .grenades = 0, .cooldown = 30, .y = 70, .pixels = 12},
+        CrosshairCase{.form = "full",
+                      .weapon = 3,
+                      .grenades = 2,
+                      .cooldown = 0,
+                      .y = 100,
+                      .pixels = 95 + 214 + 95 + 94},
+        // The last grenade thrown: the full cross until the cooldown ends.
+        CrosshairCase{.form = "full",
+                      .weapon = 3,
+                      .grenades = 0,
+                      .cooldown = 1,
+                      .y = 100,
+                      .pixels = 95 + 214 + 95 + 94},
+        CrosshairCase{
+            .form = "plus", .weapon = 3, .grenades = 0, .cooldown = 0, .y = 100, .pixels = 9}));
 
 // --- The gun.
 
@@ -169,7 +253,7 @@ TEST_F(EffectsTest, GunFollowsTheCrosshairWithRecoilAndShake) {
   DrawCrosshairAndGun(t.game);
   EXPECT_EQ(s.gunX, 210);  // no shake: exactly aimX / 2 + 160
   EXPECT_EQ(s.gunY, 170);
-  EXPECT_EQ(BoxOfColour(t, 2), (PixelBox{170, 130, 250, 199}));
+  EXPECT_EQ(BoxOfColour(t.drawn(), 2), (PixelBox{170, 130, 250, 199}));
 
   s.shake = 4;
   s.fireCooldown = 10;
@@ -193,7 +277,8 @@ TEST_F(EffectsTest, GunSwellsAfterAShotAndEachWeaponHasItsPicture) {
     s.firingWeapon = row.weapon;
     s.fireCooldown = 15 * row.weapon + 5;
     DrawCrosshairAndGun(t.game);
-    EXPECT_EQ(BoxOfColour(t, static_cast<int>(1 + row.weapon)), row.gun) << "weapon " << row.weapon;
+    EXPECT_EQ(BoxOfColour(t.drawn(), static_cast<int>(1 + row.weapon)), row.gun)
+        << "weapon " << row.weapon;
   }
 }
 
@@ -203,7 +288,7 @@ TEST_F(EffectsTest, NoGunIsDrawnWithTheGrenadeButItStillMoves) {
   DrawCrosshairAndGun(t.game);
   EXPECT_EQ(s.gunX, 210);
   for (int colour : {1, 2, 3})
-    EXPECT_TRUE(BoxOfColour(t, colour).empty());
+    EXPECT_TRUE(BoxOfColour(t.drawn(), colour).empty());
 }
 
 // The dropped gun flies up and falls off the screen; the stage ends once it is below 300.
@@ -235,11 +320,11 @@ TEST_F(EffectsTest, ShellIsDrawnOnceMoreAsItLeavesAndThenLeftAlone) {
   s.shellDy = 5;
   DrawCrosshairAndGun(t.game);
   EXPECT_EQ(s.shellY, 203);
-  EXPECT_EQ(BoxOfColour(t, 7), (PixelBox{43, 194, 61, 199}));
+  EXPECT_EQ(BoxOfColour(t.drawn(), 7), (PixelBox{43, 194, 61, 199}));
   t.screen().Clear();
   DrawCrosshairAndGun(t.game);
   EXPECT_EQ(s.shellY, 203);
-  EXPECT_TRUE(BoxOfColour(t, 7).empty());
+  EXPECT_TRUE(BoxOfColour(t.drawn(), 7).empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include "combat/autopilot.h"
 #include "game/game_driver.h"
 #include "platform/input_script.h"
 #include "platform/program_end.h"
@@ -138,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "Input past end of file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A folder opens as an empty stream, but it is no record: the file is not found.
+TEST_F(RecordFileTest, AFolderInTheRecordsPlaceIsNotFound) {
+  std::filesystem::create_directory(path);
+  TestGame t(WithData(path));
+  const auto [status, shown] = FatalStop(t, [&] { ReadRecord(t.game); });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shown, "File not found");
+}
+
 TEST_F(RecordFileTest, AnEleventhItemCutByTheEndOfTheFileIsRead) {
   std::string bytes = kPepeFile;
   bytes.resize(bytes.size() - 3);  // " 0 \r\n" cut to " 0"
@@ -224,27 +234,32 @@ TEST_F(RecordFileTest, NumbersComeBackAsTheirSevenDigitForm) {
 
 // --- Writing never loses the record
 
+enum class Obstacle { kFolder, kDiskFull, kReadOnly };
+
 struct BrokenWrite {
   const char* name;
-  bool dataFileIsADirectory;  // else the disk is full
+  Obstacle obstacle;
   const char* shown;
 };
 
 class RecordWriteFailureTest : public RecordFileTest,
                                public ::testing::WithParamInterface<BrokenWrite> {};
 
-// Faults that stop even root, who may write anywhere: a directory in the way, and a disk that
-// takes no more bytes (a file size limit of 4 bytes stands in for it).
+// Faults that stop even root, who may write anywhere: a directory in the way, a disk that takes
+// no more bytes (a file size limit of 4 bytes stands in for it), and a record made read-only.
 TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
-  const std::string kept = GetParam().dataFileIsADirectory ? path + "/old" : path;
-  if (GetParam().dataFileIsADirectory) std::filesystem::create_directory(path);
+  const Obstacle obstacle = GetParam().obstacle;
+  const std::string kept = obstacle == Obstacle::kFolder ? path + "/old" : path;
+  if (obstacle == Obstacle::kFolder) std::filesystem::create_directory(path);
   WriteFileText(kept, kPepeFile);
+  if (obstacle == Obstacle::kReadOnly)
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
   TestGame t(WithData(path));
   t.state().bestName = "Uusi";
   rlimit saved{};
   ::getrlimit(RLIMIT_FSIZE, &saved);
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  if (!GetParam().dataFileIsADirectory) {
+  if (obstacle == Obstacle::kDiskFull) {
     rlimit small = saved;
     small.rlim_cur = 4;
     ::setrlimit(RLIMIT_FSIZE, &small);
@@ -258,11 +273,13 @@ TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
   EXPECT_EQ(FilesIn(scratch), 1u) << "no half-written file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Obstacles, RecordWriteFailureTest,
-                         ::testing::Values(BrokenWrite{"DataFileIsADirectory", true,
-                                                       "Path/File access error"},
-                                           BrokenWrite{"DiskFull", false, "Disk full"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, RecordWriteFailureTest,
+    ::testing::Values(BrokenWrite{"DataFileIsADirectory", Obstacle::kFolder,
+                                  "Path/File access error"},
+                      BrokenWrite{"DiskFull", Obstacle::kDiskFull, "Disk full"},
+                      BrokenWrite{"ReadOnly", Obstacle::kReadOnly, "Permission denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFileTest, MissingFolderIsReportedAsSuch) {
   TestGame t(WithData((scratch / "no such folder/Data.dat").string()));
@@ -310,6 +327,21 @@ TEST_F(RecordFileTest, GameThatOnlyEqualsTheRecordAddsItsTimeAndKeepsTheName) {
   FinishGame(t.game);
   EXPECT_EQ(ReadFileText(path).substr(0, 7), "Vanha\r\n");
   EXPECT_EQ(s.totalPlayMinutes, 3);
+}
+
+TEST_F(RecordFileTest, TheAutopilotsGameLeavesTheFileAsItWas) {
+  WriteFileText(path, kPepeFile);
+  TestGame t(WithData(path));
+  Autopilot pilot(t.state());
+  t.platform.AttachInput(&pilot);
+  ReadRecord(t.game);
+  GameState& s = t.state();
+  s.score = 50000;
+  s.gameStartTime = t.platform.Clock() - 600;
+  FinishGame(t.game);
+  EXPECT_EQ(ReadFileText(path), kPepeFile);
+  EXPECT_EQ(s.bestScore, 50000) << "the record is beaten in memory all the same";
+  EXPECT_EQ(FilesIn(scratch), 1u);
 }
 
 // --- Verification words

@@ -29,29 +29,45 @@ class LevelTextForTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelTextForTest, NamesWhereTheGameEnded) {
   const LevelCase& c = GetParam();
-  EXPECT_EQ(LevelTextFor(c.energy, c.episode, c.level, c.health), c.text)
-      << c.energy << " " << c.episode << " " << c.level << " " << c.health;
+  const auto id = LevelTextFor(c.energy, c.episode, c.level, c.health);
+  const auto text =
+      id ? std::optional<std::string>(Text(Language::kFinnish, *id).text) : std::nullopt;
+  EXPECT_EQ(text, c.text) << c.energy << " " << c.episode << " " << c.level << " " << c.health;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelTextForTest,
     ::testing::Values(
         // Lost in a boss fight: the level does not matter, nor does the health.
-        LevelCase{20, 0, 3, -1, "ensimm\x84inen Vompanen"},
-        LevelCase{0.5f, 1, 3, 0, "toinen Vompanen"}, LevelCase{40, 2, 3, 5, "kolmas Vompanen"},
-        LevelCase{1, 3, 3, -1, std::nullopt},
+        LevelCase{.energy = 20,
+                  .episode = 0,
+                  .level = 3,
+                  .health = -1,
+                  .text = "ensimm\x84inen Vompanen"},
+        LevelCase{.energy = 0.5f, .episode = 1, .level = 3, .health = 0, .text = "toinen Vompanen"},
+        LevelCase{.energy = 40, .episode = 2, .level = 3, .health = 5, .text = "kolmas Vompanen"},
+        LevelCase{.energy = 1, .episode = 3, .level = 3, .health = -1, .text = std::nullopt},
         // The boss is dead and the player alive, whatever the episode and level.
-        LevelCase{0, 3, 3, 10, "Vompanen on kuollut!"},
-        LevelCase{-2, 0, 1, 0.5f, "Vompanen on kuollut!"},
+        LevelCase{
+            .energy = 0, .episode = 3, .level = 3, .health = 10, .text = "Vompanen on kuollut!"},
+        LevelCase{
+            .energy = -2, .episode = 0, .level = 1, .health = 0.5f, .text = "Vompanen on kuollut!"},
         // Lost in an ordinary level: its ordinal number.
-        LevelCase{0, 0, 0, 0, "ensimm\x84inen"}, LevelCase{0, 0, 1, -1, "toinen"},
-        LevelCase{0, 0, 2, -1, "kolmas"}, LevelCase{0, 1, 0, -1, "nelj\x84s"},
-        LevelCase{0, 1, 1, -1, "viides"}, LevelCase{0, 1, 2, -1, "kuudes"},
-        LevelCase{-1, 2, 0, -1, "seitsem\x84s"}, LevelCase{0, 2, 1, -1, "kahdeksas"},
-        LevelCase{0, 2, 2, -3, "yhdeks\x84s"},
+        LevelCase{.energy = 0, .episode = 0, .level = 0, .health = 0, .text = "ensimm\x84inen"},
+        LevelCase{.energy = 0, .episode = 0, .level = 1, .health = -1, .text = "toinen"},
+        LevelCase{.energy = 0, .episode = 0, .level = 2, .health = -1, .text = "kolmas"},
+        LevelCase{.energy = 0, .episode = 1, .level = 0, .health = -1, .text = "nelj\x84s"},
+        LevelCase{.energy = 0, .episode = 1, .level = 1, .health = -1, .text = "viides"},
+        LevelCase{.energy = 0, .episode = 1, .level = 2, .health = -1, .text = "kuudes"},
+        LevelCase{.energy = -1, .episode = 2, .level = 0, .health = -1, .text = "seitsem\x84s"},
+        LevelCase{.energy = 0, .episode = 2, .level = 1, .health = -1, .text = "kahdeksas"},
+        LevelCase{.energy = 0, .episode = 2, .level = 2, .health = -3, .text = "yhdeks\x84s"},
         // The boss and the player died in the same frame; and values no game gives.
-        LevelCase{0, 0, 3, -1, std::nullopt}, LevelCase{0, 3, 0, 0, std::nullopt},
-        LevelCase{0, 0.5f, 0, 0, std::nullopt}, LevelCase{NAN, NAN, NAN, NAN, std::nullopt}));
+        LevelCase{.energy = 0, .episode = 0, .level = 3, .health = -1, .text = std::nullopt},
+        LevelCase{.energy = 0, .episode = 3, .level = 0, .health = 0, .text = std::nullopt},
+        LevelCase{.energy = 0, .episode = 0.5f, .level = 0, .health = 0, .text = std::nullopt},
+        LevelCase{
+            .energy = NAN, .episode = NAN, .level = NAN, .health = NAN, .text = std::nullopt}));
 
 // --- The title screen's loop, driven by a script of keys
 
@@ -117,23 +133,78 @@ TEST_P(TitleCycleTest, SpaceStartsTheGameOnThePageOfItsFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cycle, TitleCycleTest,
-    ::testing::Values(
-        CycleCase{"FirstVisitOpensOnTheArt", 0, "0 key space\n", 0, Shown::kArt},
-        CycleCase{"LastArtFrame", 0, "99 key space\n", 99, Shown::kArt},
-        CycleCase{"KeyList", 0, "100 key space\n", 100, Shown::kKeys},
-        CycleCase{"LastKeyListFrame", 0, "299 key space\n", 299, Shown::kKeys},
-        CycleCase{"Cast", 0, "300 key space\n", 300, Shown::kCast},
-        CycleCase{"LastCastFrame", 0, "499 key space\n", 499, Shown::kCast},
-        CycleCase{"Statistics", 0, "500 key space\n", 500, Shown::kStats},
-        CycleCase{"LastFrameOfTheCycle", 0, "699 key space\n", 699, Shown::kStats},
-        CycleCase{"Wrap", 0, "700 key space\n", 0, Shown::kArt},
-        CycleCase{"AfterAGameOpensOnStatistics", 1, "0 key space\n", 500, Shown::kStats},
-        CycleCase{"AfterAGameArtComesSecond", 1, "200 key space\n", 0, Shown::kArt},
-        // "2" on the statistics page: the key list from the next frame on...
-        CycleCase{"DigitBringsTheKeyList", 1, "3 key 2\n4 key space\n", 101, Shown::kKeys},
-        // ...for 199 frames, then the cast.
-        CycleCase{"KeyListAfterTheDigit", 1, "3 key 2\n202 key space\n", 299, Shown::kKeys},
-        CycleCase{"CastAfterTheDigit", 1, "3 key 2\n203 key space\n", 300, Shown::kCast}),
+    ::testing::Values(CycleCase{.name = "FirstVisitOpensOnTheArt",
+                                .score = 0,
+                                .keys = "0 key space\n",
+                                .titleTimer = 0,
+                                .page = Shown::kArt},
+                      CycleCase{.name = "LastArtFrame",
+                                .score = 0,
+                                .keys = "99 key space\n",
+                                .titleTimer = 99,
+                                .page = Shown::kArt},
+                      CycleCase{.name = "KeyList",
+                                .score = 0,
+                                .keys = "100 key space\n",
+                                .titleTimer = 100,
+                                .page = Shown::kKeys},
+                      CycleCase{.name = "LastKeyListFrame",
+                                .score = 0,
+                                .keys = "299 key space\n",
+                                .titleTimer = 299,
+                                .page = Shown::kKeys},
+                      CycleCase{.name = "Cast",
+                                .score = 0,
+                                .keys = "300 key space\n",
+                                .titleTimer = 300,
+                                .page = Shown::kCast},
+                      CycleCase{.name = "LastCastFrame",
+                                .score = 0,
+                                .keys = "499 key space\n",
+                                .titleTimer = 499,
+                                .page = Shown::kCast},
+                      CycleCase{.name = "Statistics",
+                                .score = 0,
+                                .keys = "500 key space\n",
+                                .titleTimer = 500,
+                                .page = Shown::kStats},
+                      CycleCase{.name = "LastFrameOfTheCycle",
+                                .score = 0,
+                                .keys = "699 key space\n",
+                                .titleTimer = 699,
+                                .page = Shown::kStats},
+                      CycleCase{.name = "Wrap",
+                                .score = 0,
+                                .keys = "700 key space\n",
+                                .titleTimer = 0,
+                                .page = Shown::kArt},
+                      CycleCase{.name = "AfterAGameOpensOnStatistics",
+                                .score = 1,
+                                .keys = "0 key space\n",
+                                .titleTimer = 500,
+                                .page = Shown::kStats},
+                      CycleCase{.name = "AfterAGameArtComesSecond",
+                                .score = 1,
+                                .keys = "200 key space\n",
+                                .titleTimer = 0,
+                                .page = Shown::kArt},
+                      // "2" on the statistics page: the key list from the next frame on...
+                      CycleCase{.name = "DigitBringsTheKeyList",
+                                .score = 1,
+                                .keys = "3 key 2\n4 key space\n",
+                                .titleTimer = 101,
+                                .page = Shown::kKeys},
+                      // ...for 199 frames, then the cast.
+                      CycleCase{.name = "KeyListAfterTheDigit",
+                                .score = 1,
+                                .keys = "3 key 2\n202 key space\n",
+                                .titleTimer = 299,
+                                .page = Shown::kKeys},
+                      CycleCase{.name = "CastAfterTheDigit",
+                                .score = 1,
+                                .keys = "3 key 2\n203 key space\n",
+                                .titleTimer = 300,
+                                .page = Shown::kCast}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TitleScreen, SpaceOnTheFirstFramePresentsNothing) {
@@ -167,14 +238,22 @@ TEST_P(MenuKeyTest, DigitsAndTheirFinnishShiftsChooseTheDifficulty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuKeyTest,
-    ::testing::Values(MenuKeyCase{"1", 1, 101}, MenuKeyCase{"!", 1, 101}, MenuKeyCase{"2", 2, 101},
-                      MenuKeyCase{"\"", 2, 101}, MenuKeyCase{"3", 3, 101}, MenuKeyCase{"#", 3, 101},
-                      MenuKeyCase{"0", 0, 101},
+    ::testing::Values(MenuKeyCase{.key = "1", .difficulty = 1, .titleTimer = 101},
+                      MenuKeyCase{.key = "!", .difficulty = 1, .titleTimer = 101},
+                      MenuKeyCase{.key = "2", .difficulty = 2, .titleTimer = 101},
+                      MenuKeyCase{.key = "\"", .difficulty = 2, .titleTimer = 101},
+                      MenuKeyCase{.key = "3", .difficulty = 3, .titleTimer = 101},
+                      MenuKeyCase{.key = "#", .difficulty = 3, .titleTimer = 101},
+                      MenuKeyCase{.key = "0", .difficulty = 0, .titleTimer = 101},
                       // Not menu keys: nothing happens.
-                      MenuKeyCase{"4", -1, 1}, MenuKeyCase{"=", -1, 1}, MenuKeyCase{"j", -1, 1},
-                      MenuKeyCase{"p", -1, 1}, MenuKeyCase{"up", -1, 1},
-                      MenuKeyCase{"backspace", -1, 1}, MenuKeyCase{"ext:59", -1, 1},
-                      MenuKeyCase{"code:207", -1, 1}));
+                      MenuKeyCase{.key = "4", .difficulty = -1, .titleTimer = 1},
+                      MenuKeyCase{.key = "=", .difficulty = -1, .titleTimer = 1},
+                      MenuKeyCase{.key = "j", .difficulty = -1, .titleTimer = 1},
+                      MenuKeyCase{.key = "p", .difficulty = -1, .titleTimer = 1},
+                      MenuKeyCase{.key = "up", .difficulty = -1, .titleTimer = 1},
+                      MenuKeyCase{.key = "backspace", .difficulty = -1, .titleTimer = 1},
+                      MenuKeyCase{.key = "ext:59", .difficulty = -1, .titleTimer = 1},
+                      MenuKeyCase{.key = "code:207", .difficulty = -1, .titleTimer = 1}));
 
 TEST(TitleScreen, HiddenKeyShowsJekkuOnAListThatNamesOnlyOneToThree) {
   Title title("0 key 0\n1 key space\n");

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "graphics/graphics_atlas.h"
-#include "scene_harness.h"
 #include "scenes/boss_intro.h"
 #include "scenes/level_intro.h"
+#include "support/page_pixels.h"
+#include "support/screen_text.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {
@@ -46,15 +48,25 @@ TEST_P(IntroFrames, LastUntilTheirEndOrTheFirstSpace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, IntroFrames,
-    ::testing::Values(FrameCase{"LevelNoKey", ShowLevelIntro, {}, 181},
-                      FrameCase{"LevelOtherKeys", ShowLevelIntro, {"a", "\x1b", "\r"}, 181},
-                      FrameCase{"LevelSpaceFirst", ShowLevelIntro, {" "}, 0},
-                      FrameCase{"LevelSpaceThird", ShowLevelIntro, {"a", "b", " "}, 2},
-                      FrameCase{"BossNoKey", ShowBossIntro, {}, 91},
-                      FrameCase{
-                          "BossOtherKeys", ShowBossIntro, {"\x1b", std::string("\0H", 2)}, 91},
-                      FrameCase{"BossSpaceFirst", ShowBossIntro, {" "}, 0},
-                      FrameCase{"BossSpaceSecond", ShowBossIntro, {"x", " "}, 1}),
+    ::testing::Values(
+        FrameCase{.name = "LevelNoKey", .routine = ShowLevelIntro, .keys = {}, .frames = 181},
+        FrameCase{.name = "LevelOtherKeys",
+                  .routine = ShowLevelIntro,
+                  .keys = {"a", "\x1b", "\r"},
+                  .frames = 181},
+        FrameCase{.name = "LevelSpaceFirst", .routine = ShowLevelIntro, .keys = {" "}, .frames = 0},
+        FrameCase{.name = "LevelSpaceThird",
+                  .routine = ShowLevelIntro,
+                  .keys = {"a", "b", " "},
+                  .frames = 2},
+        FrameCase{.name = "BossNoKey", .routine = ShowBossIntro, .keys = {}, .frames = 91},
+        FrameCase{.name = "BossOtherKeys",
+                  .routine = ShowBossIntro,
+                  .keys = {"\x1b", std::string("\0H", 2)},
+                  .frames = 91},
+        FrameCase{.name = "BossSpaceFirst", .routine = ShowBossIntro, .keys = {" "}, .frames = 0},
+        FrameCase{
+            .name = "BossSpaceSecond", .routine = ShowBossIntro, .keys = {"x", " "}, .frames = 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ScoreCase {
@@ -91,14 +103,50 @@ TEST_P(IntroScoreLine, IsWrittenInTheColourInForce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, IntroScoreLine,
-    ::testing::Values(ScoreCase{"LevelFirstGame", ShowLevelIntro, 0, 0, 0, 0, 0},
+    ::testing::Values(ScoreCase{.name = "LevelFirstGame",
+                                .routine = ShowLevelIntro,
+                                .episode = 0,
+                                .level = 0,
+                                .score = 0,
+                                .firstColour = 0,
+                                .laterColour = 0},
                       // A password game starts without points: no score and no password.
-                      ScoreCase{"LevelPasswordGame", ShowLevelIntro, 1, 0, 0, 0, 0},
-                      ScoreCase{"LevelLater", ShowLevelIntro, 0, 1, 2500, 7, 7},
+                      ScoreCase{.name = "LevelPasswordGame",
+                                .routine = ShowLevelIntro,
+                                .episode = 1,
+                                .level = 0,
+                                .score = 0,
+                                .firstColour = 0,
+                                .laterColour = 0},
+                      ScoreCase{.name = "LevelLater",
+                                .routine = ShowLevelIntro,
+                                .episode = 0,
+                                .level = 1,
+                                .score = 2500,
+                                .firstColour = 7,
+                                .laterColour = 7},
                       // The password of frame 1 sets colour 12 for every later line.
-                      ScoreCase{"LevelWithPassword", ShowLevelIntro, 1, 0, 2500, 7, 12},
-                      ScoreCase{"BossNoScore", ShowBossIntro, 0, 3, 0, 0, 0},
-                      ScoreCase{"Boss", ShowBossIntro, 2, 3, 2500, 7, 7}),
+                      ScoreCase{.name = "LevelWithPassword",
+                                .routine = ShowLevelIntro,
+                                .episode = 1,
+                                .level = 0,
+                                .score = 2500,
+                                .firstColour = 7,
+                                .laterColour = 12},
+                      ScoreCase{.name = "BossNoScore",
+                                .routine = ShowBossIntro,
+                                .episode = 0,
+                                .level = 3,
+                                .score = 0,
+                                .firstColour = 0,
+                                .laterColour = 0},
+                      ScoreCase{.name = "Boss",
+                                .routine = ShowBossIntro,
+                                .episode = 2,
+                                .level = 3,
+                                .score = 2500,
+                                .firstColour = 7,
+                                .laterColour = 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DigitCase {
@@ -132,10 +180,14 @@ TEST_P(IntroDigit, ShowsTheNumberOfTheLevelOrEpisode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, IntroDigit,
-    ::testing::Values(DigitCase{ShowLevelIntro, 0, 0, 1}, DigitCase{ShowLevelIntro, 0, 2, 3},
-                      DigitCase{ShowLevelIntro, 1, 0, 4}, DigitCase{ShowLevelIntro, 1, 1, 5},
-                      DigitCase{ShowLevelIntro, 2, 2, 9}, DigitCase{ShowBossIntro, 0, 3, 1},
-                      DigitCase{ShowBossIntro, 1, 3, 2}, DigitCase{ShowBossIntro, 2, 3, 3}));
+    ::testing::Values(DigitCase{.routine = ShowLevelIntro, .episode = 0, .level = 0, .digit = 1},
+                      DigitCase{.routine = ShowLevelIntro, .episode = 0, .level = 2, .digit = 3},
+                      DigitCase{.routine = ShowLevelIntro, .episode = 1, .level = 0, .digit = 4},
+                      DigitCase{.routine = ShowLevelIntro, .episode = 1, .level = 1, .digit = 5},
+                      DigitCase{.routine = ShowLevelIntro, .episode = 2, .level = 2, .digit = 9},
+                      DigitCase{.routine = ShowBossIntro, .episode = 0, .level = 3, .digit = 1},
+                      DigitCase{.routine = ShowBossIntro, .episode = 1, .level = 3, .digit = 2},
+                      DigitCase{.routine = ShowBossIntro, .episode = 2, .level = 3, .digit = 3}));
 
 TEST(IntroDigitColours, TheBossIntroPaintsTheLightRedLightCyanAndKeepsTheShadow) {
   const struct {
@@ -195,8 +247,18 @@ TEST_P(IntroDigitPath, CirclesAndTurnsTheDigit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, IntroDigitPath,
-                         ::testing::Values(PathCase{ShowLevelIntro, 13, 147, 213, 65, 175},
-                                           PathCase{ShowBossIntro, 35, 106, 171, 26, 134}));
+                         ::testing::Values(PathCase{.routine = ShowLevelIntro,
+                                                    .frame = 13,
+                                                    .left = 147,
+                                                    .right = 213,
+                                                    .top = 65,
+                                                    .bottom = 175},
+                                           PathCase{.routine = ShowBossIntro,
+                                                    .frame = 35,
+                                                    .left = 106,
+                                                    .right = 171,
+                                                    .top = 26,
+                                                    .bottom = 134}));
 
 }  // namespace
 }  // namespace purnakka

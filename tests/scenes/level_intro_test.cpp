@@ -5,7 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "scene_harness.h"
+#include "support/page_pixels.h"
+#include "support/screen_text.h"
+#include "support/test_game.h"
 
 namespace purnakka {
 namespace {
@@ -73,16 +75,50 @@ TEST_P(LevelIntroPassword, IsShownInLightRedAtTheFirstLevelOfALaterEpisode) {
   EXPECT_EQ(g.screen().colour(), c.password ? 12 : 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EpisodesAndLevels, LevelIntroPassword,
-    ::testing::Values(PasswordCase{"SecondEpisode", 1, 0, 9000, "KUUSIPUTO", 17},
-                      PasswordCase{"ThirdEpisode", 2, 0, 18000, "RANTAPA", 18},
-                      PasswordCase{"FirstEpisode", 0, 0, 100, nullptr, 0},
-                      PasswordCase{"SecondLevel", 1, 1, 9000, nullptr, 0},
-                      PasswordCase{"ThirdLevel", 2, 2, 18000, nullptr, 0},
-                      PasswordCase{"StartedByPassword", 1, 0, 0, nullptr, 0},
-                      PasswordCase{"StartedByOtherPassword", 2, 0, 0, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EpisodesAndLevels, LevelIntroPassword,
+                         ::testing::Values(PasswordCase{.name = "SecondEpisode",
+                                                        .episode = 1,
+                                                        .level = 0,
+                                                        .score = 9000,
+                                                        .password = "KUUSIPUTO",
+                                                        .column = 17},
+                                           PasswordCase{.name = "ThirdEpisode",
+                                                        .episode = 2,
+                                                        .level = 0,
+                                                        .score = 18000,
+                                                        .password = "RANTAPA",
+                                                        .column = 18},
+                                           PasswordCase{.name = "FirstEpisode",
+                                                        .episode = 0,
+                                                        .level = 0,
+                                                        .score = 100,
+                                                        .password = nullptr,
+                                                        .column = 0},
+                                           PasswordCase{.name = "SecondLevel",
+                                                        .episode = 1,
+                                                        .level = 1,
+                                                        .score = 9000,
+                                                        .password = nullptr,
+                                                        .column = 0},
+                                           PasswordCase{.name = "ThirdLevel",
+                                                        .episode = 2,
+                                                        .level = 2,
+                                                        .score = 18000,
+                                                        .password = nullptr,
+                                                        .column = 0},
+                                           PasswordCase{.name = "StartedByPassword",
+                                                        .episode = 1,
+                                                        .level = 0,
+                                                        .score = 0,
+                                                        .password = nullptr,
+                                                        .column = 0},
+                                           PasswordCase{.name = "StartedByOtherPassword",
+                                                        .episode = 2,
+                                                        .level = 0,
+                                                        .score = 0,
+                                                        .password = nullptr,
+                                                        .column = 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace purnakka

@@ -6,7 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "scene_harness.h"
+#include "support/page_pixels.h"
+#include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {

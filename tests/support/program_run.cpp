@@ -33,9 +33,10 @@ void WriteFileText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments) {
-  const std::string command = "cd '" + directory.string() + "' && '" PURNAKKA_BINARY "' " +
-                              arguments + " >stdout.txt 2>stderr.txt";
+ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments,
+                        const std::string& environment) {
+  const std::string command = "cd '" + directory.string() + "' && env " + environment +
+                              " '" PURNAKKA_BINARY "' " + arguments + " >stdout.txt 2>stderr.txt";
   const int raw = std::system(command.c_str());
   ProgramRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

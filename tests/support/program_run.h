@@ -6,14 +6,16 @@
 namespace purnakka::testing {
 
 // Runs the purnakka program with the arguments (a shell command line fragment) in a fresh
-// scratch directory, and gives its exit status and what it wrote on standard error.
+// scratch directory, and gives its exit status and what it wrote on standard error. The
+// environment, if given, is the arguments of env(1) that come before the program.
 struct ProgramRun {
   int status = -1;
   std::string errors;
   std::string output;
 };
 
-ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments);
+ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments,
+                        const std::string& environment = "");
 
 // A scratch directory that is removed with the object.
 class ScratchDirectory {

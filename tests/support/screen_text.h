@@ -49,4 +49,22 @@ inline int ColourAt(const Page& page, int row, int column) {
   return 0;
 }
 
+// True when the text cells from (row, column) on hold exactly what the display writes there
+// for this text in this colour.
+inline bool ShowsText(const Page& page, int row, int column, std::string_view text, int colour) {
+  PcDisplay expected;
+  expected.SetColour(colour);
+  expected.Locate(row, column);
+  expected.Print(text);
+  const Page& want = expected.page(0);
+  const int top = (row - 1) * 8;
+  const int left = (column - 1) * 8;
+  for (int y = top; y < top + 8; ++y) {
+    for (int x = left; x < left + 8 * static_cast<int>(text.size()); ++x) {
+      if (page[y * kScreenWidth + x] != want[y * kScreenWidth + x]) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace purnakka::testing

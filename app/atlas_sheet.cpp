@@ -1,12 +1,12 @@
-#include "graphics/atlas_sheet.h"
+#include "app/atlas_sheet.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "graphics/atlas_sheet_scenes.h"
+#include "app/atlas_sheet_scenes.h"
+#include "app/sheet_canvas.h"
 #include "graphics/graphics_atlas.h"
-#include "graphics/sheet_canvas.h"
 #include "platform/png_writer.h"
 
 namespace purnakka {

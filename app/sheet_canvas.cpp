@@ -1,4 +1,4 @@
-#include "graphics/sheet_canvas.h"
+#include "app/sheet_canvas.h"
 
 #include <algorithm>
 

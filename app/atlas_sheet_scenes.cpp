@@ -1,12 +1,18 @@
-#include "graphics/atlas_sheet_scenes.h"
+#include "app/atlas_sheet_scenes.h"
 
 #include <cmath>
 
+#include "arena/arena_scene.h"
+#include "arena/boss_fight.h"
+#include "frontend/info_pages.h"
+#include "frontend/title_screen.h"
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/palette.h"
 #include "platform/platform.h"
+#include "scenes/intro_pieces.h"
 
 namespace purnakka {
 namespace {
@@ -23,25 +29,25 @@ struct SceneMachine {
 
 // Sky bands and ground as the first episode's road shows them.
 void RoadBackdrop(PcDisplay& d, float horizon) {
-  d.Box(0, 0, 319, 0.3f * horizon, 9);
-  d.Box(0, 0.3f * horizon, 319, horizon, 3);
-  d.Box(0, horizon, 319, 199, 6);
+  DrawRoadBands(d, 0, horizon);
 }
 
 // The boss fight's red sky down to the horizon and the brown ground below.
 void BossBackdrop(PcDisplay& d, float horizon) {
-  d.Box(0, 0, 319, 0.3f * horizon + 100, 12);
-  d.Box(0, 0.3f * horizon + 100, 319, horizon, 13);
-  if (horizon < 200) d.Box(0, horizon, 319, 200, 6);
+  DrawBossSkyBands(d, horizon);
+  if (horizon < 200) DrawBossGroundBand(d, horizon);
 }
 
-// The boss as the fight paints him: body, then the head 7 cells above it, colours 5 and 13
-// raised by the episode.
+// The boss as the fight paints him while alive: the head 7 cells above the body.
 void PaintBoss(Game& game, float x, float y, float size, int frame, int episode) {
-  ColourMap colours;
-  colours.Replace(5, 5 + episode).Replace(13, 13 + episode);
-  DrawSprite(game, kBossBodySprite + 100 * frame, kCentred10x10, x, y, size, &colours);
-  DrawSprite(game, kBossHeadSprite + 100 * frame, kCentred10x10, x, y - 7 * size, size, &colours);
+  DrawBossFigure(game, {.frame = static_cast<float>(frame),
+                        .x = x,
+                        .y = y,
+                        .size = size,
+                        .headX = x,
+                        .headY = y - 7 * size,
+                        .headSize = size,
+                        .episode = static_cast<float>(episode)});
 }
 
 SheetScene Take(SceneMachine& m, std::string title) {
@@ -90,12 +96,19 @@ SheetScene WeaponsAndPickups() {
   SceneMachine m;
   Game& g = m.game;
   PcDisplay& d = m.screen();
-  // The guns over each episode's ground: brown, cyan, dark grey.
-  d.Box(0, 0, 319, 30, 9);
-  d.Box(0, 30, 319, 100, 3);
-  d.Box(0, 100, 106, 199, 6);
-  d.Box(107, 100, 213, 199, 3);
-  d.Box(214, 100, 319, 199, 8);
+  // The guns over each episode's ground, a third of the width each: each episode's road is
+  // drawn on the other page and its third copied over.
+  RoadBackdrop(d, 100);
+  const int other = d.drawPage() ^ 1;
+  for (int episode = 1; episode < 3; ++episode) {
+    d.SelectPage(other, other);
+    DrawRoadBands(d, static_cast<float>(episode), 100);
+    d.SelectPage(other ^ 1, other ^ 1);
+    for (int y = 100; y < kScreenHeight; ++y) {
+      const int x = 107 * episode;
+      d.CopyRun(y, x, d.page(other).data() + y * kScreenWidth + x, episode == 2 ? 106 : 107);
+    }
+  }
   for (int w = 0; w < 3; ++w) {
     DrawSprite(g, kGunSprite + 100 * w, kCentred10x10, 53.0f + 107.0f * w, 185, 8);
   }
@@ -173,47 +186,25 @@ SheetScene BossScenery() {
 
 SheetScene TitleArt() {
   SceneMachine m;
-  Game& g = m.game;
-  m.screen().Box(0, 0, 319, 199, 3);
-  DrawPitchedSprite(g, kTitleTopSprite, kCentred57x8, 160, 50, 4, 4, 4, 4);
-  DrawPitchedSprite(g, kTitleMiddleSprite, kCentred14x8, 160, 100, 4, 4, 4, 4);
-  DrawPitchedSprite(g, kTitleBottomSprite, kCentred57x8, 160, 150, 4, 4, 4, 4);
+  m.game.state.titleZoom = 4;  // settled
+  DrawTitleArt(m.game);
   return Take(m, "title lettering with the zoom settled");
 }
 
 SheetScene CastPage() {
   SceneMachine m;
-  Game& g = m.game;
-  PcDisplay& d = m.screen();
-  d.SetColour(15);
-  d.Locate(10, 8);
-  d.Print("N\x94ss\x94   Koipi   Pala    Pepe");
-  d.SetColour(12);
-  d.Locate(16, 24);
-  d.Print("Vompanen");
-  for (int k = 0; k < 4; ++k) {
-    DrawSprite(g, kVillainSprite + 500 * k, kCentred10x10, 64.0f * k + 48, 64, 2);
-  }
-  DrawSprite(g, kBossHeadSprite + 200, kCentred10x10, 160, 108, 4);
-  d.Box(0, 132, 319, 159, 1);
-  for (int k = 0; k < 4; ++k) {
-    DrawSprite(g, kPickupSprite + 36 * k, kCentred6x6, 64.0f * k + 48, 148, 4);
-  }
-  d.SetColour(15);
-  d.Locate(21, 5);
-  d.Print("rohto kranaatti  uzi   haulikko");
-  return Take(m, "cast page pictures");
+  ShowCastPage(m.game);
+  return Take(m, "cast page");
 }
 
 SheetScene Intros() {
   SceneMachine m;
   Game& g = m.game;
-  PcDisplay& d = m.screen();
-  d.Box(0, 100, 319, 199, 3);
+  DrawIntroGround(g);
   DrawPitchedSprite(g, kLevelWordSprite, kCentred28x10, 160, 45, 6, 6, 6, 6);
   DrawPitchedSprite(g, kBossNameSprite, kCentred54x10, 160, 105, 5, 5, 5, 5);
   ColourMap cyan;
-  cyan.Replace(12, 11);
+  cyan.Replace(colour::kLightRed, colour::kLightCyan);
   for (int n = 0; n < 9; ++n) {
     DrawPitchedSprite(g, kDigitSprite + 60 * n, kCentred6x10, 24.0f + 34.0f * n, 165, 4, 4, 4, 4,
                       n < 3 ? &cyan : nullptr);

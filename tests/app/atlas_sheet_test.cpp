@@ -1,4 +1,4 @@
-#include "graphics/atlas_sheet.h"
+#include "app/atlas_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -4,22 +4,15 @@
 #include <climits>
 #include <ostream>
 
-#include "game/game_state.h"
-#include "graphics/graphics_atlas.h"
-#include "support/test_game.h"
+#include "platform/pc_display.h"
 
 namespace purnakka::testing {
 
-// Pictures of one flat colour, so that what a routine paints can be measured; everything else
-// stays transparent and paints nothing.
-inline void ClearAtlas(GameState& s) {
-  s.graphicsAtlas.fill(kTransparent);
-}
-inline void FillPicture(GameState& s, int offset, int cells, std::uint8_t colour) {
-  std::fill_n(s.graphicsAtlas.begin() + offset, cells, colour);
+inline int PixelOf(const Page& page, int x, int y) {
+  return page[y * kScreenWidth + x];
 }
 
-// The smallest box holding every pixel of one colour on the drawing page, within a column range.
+// The smallest box holding every pixel of one colour on a page, within a column range.
 struct PixelBox {
   int x1 = INT_MAX, y1 = INT_MAX, x2 = INT_MIN, y2 = INT_MIN;
   bool empty() const { return x1 > x2; }
@@ -34,11 +27,12 @@ inline void PrintTo(const PixelBox& b, std::ostream* os) {
   }
 }
 
-inline PixelBox BoxOfColour(TestGame& t, int colour, int xFirst = 0, int xLast = kScreenWidth - 1) {
+inline PixelBox BoxOfColour(const Page& page, int colour, int xFirst = 0,
+                            int xLast = kScreenWidth - 1) {
   PixelBox b;
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = xFirst; x <= xLast; ++x) {
-      if (t.Pixel(x, y) != colour) continue;
+      if (PixelOf(page, x, y) != colour) continue;
       b.x1 = std::min(b.x1, x);
       b.y1 = std::min(b.y1, y);
       b.x2 = std::max(b.x2, x);
@@ -48,10 +42,17 @@ inline PixelBox BoxOfColour(TestGame& t, int colour, int xFirst = 0, int xLast =
   return b;
 }
 
-inline int CountColour(TestGame& t, int colour) {
+inline int CountColour(const Page& page, int colour) {
+  return static_cast<int>(std::count(page.begin(), page.end(), colour));
+}
+
+// How many pixels of these text rows (counted from 1) have the colour.
+inline int PixelsInRows(const Page& page, int firstRow, int lastRow, int colour) {
   int n = 0;
-  for (auto p : t.screen().page(t.screen().drawPage()))
-    n += p == colour;
+  for (int y = (firstRow - 1) * 8; y < lastRow * 8; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x)
+      n += PixelOf(page, x, y) == colour;
+  }
   return n;
 }
 

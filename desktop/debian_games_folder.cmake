@@ -1,0 +1,12 @@
+# CPack step before the Debian package is made: Debian keeps the programs of games in /usr/games.
+file(GLOB_RECURSE staged_programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*/bin/purnakka")
+foreach(program IN LISTS staged_programs)
+  get_filename_component(bin "${program}" DIRECTORY)
+  get_filename_component(prefix "${bin}" DIRECTORY)
+  file(MAKE_DIRECTORY "${prefix}/games")
+  file(RENAME "${program}" "${prefix}/games/purnakka")
+  file(GLOB left "${bin}/*")
+  if(NOT left)
+    file(REMOVE_RECURSE "${bin}")
+  endif()
+endforeach()

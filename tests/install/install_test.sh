@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The installed game: `cmake --install` lays out the program, the shipped record, the desktop
+# entry, the icons, the AppStream data and the manual page, and they validate; the installed
+# program keeps its record in the user's data folder. With "package", also the Debian package:
+# lintian finds no errors, and the program unpacked from it runs headless.
+# Usage: install_test.sh BUILD_DIR VERSION [package]
+set -euo pipefail
+build="$1" version="$2" what="${3:-install}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Runs a program headless in a fresh folder with its own data home; sets $ran to that folder.
+run_headless() {
+  local program="$1"; shift
+  ran="$(mktemp -d "$work/run.XXXX")"
+  (cd "$ran" && XDG_DATA_HOME="$ran/data-home" HOME="$ran/home" \
+     "$program" --headless --seed 1 --frames 40 "$@" >"$ran/out" 2>&1) ||
+    fail "$program $* ended with status $?: $(cat "$ran/out")"
+}
+
+# The user's record is put in the data folder from the shipped one, and used there.
+check_user_record() {
+  local program="$1" shipped="$2"
+  run_headless "$program"
+  cmp -s "$shipped" "$ran/data-home/purnakka/Data.dat" ||
+    fail "a run outside a game folder did not put the shipped record in the data folder"
+  [ -e "$ran/Data.dat" ] && fail "the run left a record in the working directory"
+  run_headless "$program" --user-record
+  [ -f "$ran/data-home/purnakka/Data.dat" ] || fail "--user-record did not use the data folder"
+  echo "ok: $program keeps the record in \$XDG_DATA_HOME/purnakka"
+}
+
+if [ "$what" = install ]; then
+  root="$work/root"
+  cmake --install "$build" --prefix "$root" >/dev/null
+  for f in bin/purnakka share/purnakka/Data.dat \
+           share/applications/io.purnakka.Purnakka.desktop \
+           share/metainfo/io.purnakka.Purnakka.metainfo.xml \
+           share/doc/purnakka/copyright share/man/man6/purnakka.6.gz; do
+    [ -f "$root/$f" ] || fail "cmake --install did not lay out $f"
+  done
+  for size in 16 22 24 32 48 64 128 256; do
+    icon="$root/share/icons/hicolor/${size}x${size}/apps/purnakka.png"
+    [ -f "$icon" ] || fail "no ${size}x${size} icon"
+    file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not $size pixels a side"
+  done
+  desktop-file-validate "$root/share/applications/io.purnakka.Purnakka.desktop"
+  appstreamcli validate --no-net "$root/share/metainfo/io.purnakka.Purnakka.metainfo.xml"
+  [ "$("$root/bin/purnakka" --version)" = "purnakka $version" ] || fail "--version"
+  # The manual page reads without complaint and describes every option that --help lists.
+  manual="$(MANWIDTH=100 man --warnings -l "$root/share/man/man6/purnakka.6.gz" 2>"$work/man.err")"
+  [ -s "$work/man.err" ] && fail "the manual page: $(cat "$work/man.err")"
+  for option in $("$root/bin/purnakka" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -qE -- "^ *(-[a-z], )?$option( |$)" <<<"$manual" || fail "the manual page lacks $option"
+  done
+  check_user_record "$root/bin/purnakka" "$root/share/purnakka/Data.dat"
+  echo "ok: the installed files are in place and validate"
+else
+  (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null)
+  deb="$(ls "$work"/out/purnakka_*.deb)"
+  info="$(dpkg-deb -f "$deb")"
+  grep -q '^Section: games$' <<<"$info" || fail "the package is not in section games"
+  for library in libsdl2 libpng; do
+    grep '^Depends:' <<<"$info" | grep -q "$library" || fail "the package does not depend on $library"
+  done
+  lintian --fail-on error "$deb" || fail "lintian reports errors"
+  dpkg-deb -x "$deb" "$work/unpacked"
+  check_user_record "$work/unpacked/usr/games/purnakka" "$work/unpacked/usr/share/purnakka/Data.dat"
+  echo "ok: the package builds, lintian finds no errors, and its program runs headless"
+fi
