@@ -1,12 +1,18 @@
-// What one busy frame of play costs, as a ratio to writing the same number of pixels with plain
-// row fills (the fill-rate bound), so that the figure does not depend on the machine's speed.
+// What one busy frame of play costs against two bounds for the same number of pixels: plain row
+// fills (one fill per 320-pixel row, as a frame of full-width boxes would do) and one flat fill
+// (the machine's store rate). The frame and its bounds are timed in turn in one process, many
+// times over, and each keeps its fastest time: the one least disturbed by the rest of the
+// machine. The ratios, not the times, are the figures to compare between machines.
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPURNAKKA_BENCHMARKS=ON
 //   cmake --build build-bench --target frame_benchmark && build-bench/benchmarks/frame_benchmark
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <string_view>
+#include <vector>
 
 #include "arena/level_setup.h"
 #include "combat/shells_and_blood.h"
@@ -14,11 +20,17 @@
 #include "game/game_driver.h"
 #include "graphics/graphics_atlas.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/random.h"
 
 namespace purnakka {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Tells the compiler that the bytes behind `p` are read, so that no fill is left out.
+void KeepWritten(const void* p) {
+  asm volatile("" : : "r"(p) : "memory");
+}
 
 // The third episode's second level: three villains near striking, a fireball, the shotgun
 // firing, blood in the air, the whole status display.
@@ -69,48 +81,150 @@ GameState BusyBossFight(Game& game) {
   return s;
 }
 
-// Runs the frame from the same start each time, then fills as many pixels in plain rows.
-template <GameState (*Setup)(Game&), void (*Frame)(Game&)>
-void FrameAgainstFillRate(benchmark::State& state) {
-  HeadlessBackend backend;
-  Platform platform(backend);
-  Game game(platform);
-  const GameState start = Setup(game);
-  Page scratch{};
-  double frameSeconds = 0, fillSeconds = 0, pixels = 0;
-  for (auto _ : state) {
-    game.state = start;
-    platform.display().Clear();
-    platform.PushKey(" ");
-    const std::uint64_t before = platform.display().pixelsWritten();
-    const auto t0 = Clock::now();
-    Frame(game);
-    const auto t1 = Clock::now();
-    const std::uint64_t written = platform.display().pixelsWritten() - before;
-    for (std::uint64_t done = 0; done < written;) {
-      const std::size_t row = static_cast<std::size_t>((done / kScreenWidth) % kScreenHeight);
-      const std::size_t n = std::min<std::uint64_t>(kScreenWidth, written - done);
-      std::memset(scratch.data() + row * kScreenWidth, static_cast<int>(done & 15), n);
-      done += n;
-    }
-    benchmark::DoNotOptimize(scratch);
-    const auto t2 = Clock::now();
-    frameSeconds += std::chrono::duration<double>(t1 - t0).count();
-    fillSeconds += std::chrono::duration<double>(t2 - t1).count();
-    pixels += static_cast<double>(written);
-    benchmark::DoNotOptimize(platform.display().page(0));
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["pixels"] = pixels / n;
-  state.counters["frame_us"] = frameSeconds / n * 1e6;
-  state.counters["fill_us"] = fillSeconds / n * 1e6;
-  state.counters["ratio"] = fillSeconds > 0 ? frameSeconds / fillSeconds : 0;
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
 }
 
-BENCHMARK_TEMPLATE(FrameAgainstFillRate, BusyLevel, DrawLevelFrame)->Name("BusyLevelFrame");
-BENCHMARK_TEMPLATE(FrameAgainstFillRate, BusyBossFight, DrawBossFrame)->Name("BusyBossFrame");
+// One frame of play from the same start every time, and its two bounds.
+class FrameAgainstFills {
+ public:
+  FrameAgainstFills(std::string_view name, GameState (*setup)(Game&), void (*frame)(Game&))
+      : name_(name), platform_(backend_), game_(platform_), frame_(frame) {
+    start_ = setup(game_);
+    pixels_ = RunFrame();
+    flat_.resize(pixels_);
+  }
+
+  std::string_view name() const { return name_; }
+  std::uint64_t pixels() const { return pixels_; }
+  // Pixel counts that changed between repetitions: the frame was not the same frame.
+  int unsteadyFrames() const { return unsteady_; }
+
+  void TimeFrame() {
+    Reset();
+    const auto t0 = Clock::now();
+    frame_(game_);
+    const auto t1 = Clock::now();
+    KeepWritten(platform_.display().page(0).data());
+    if (Written() != pixels_) ++unsteady_;
+    frame_seconds_ = std::min(frame_seconds_, Seconds(t0, t1));
+  }
+  // As many pixels as row fills over one page, a new colour each row.
+  void TimeRowFills() {
+    const auto t0 = Clock::now();
+    for (std::uint64_t done = 0; done < pixels_;) {
+      const std::size_t row = static_cast<std::size_t>((done / kScreenWidth) % kScreenHeight);
+      const std::size_t n = std::min<std::uint64_t>(kScreenWidth, pixels_ - done);
+      std::memset(rows_.data() + row * kScreenWidth, static_cast<int>(done & 15), n);
+      done += n;
+    }
+    KeepWritten(rows_.data());
+    const auto t1 = Clock::now();
+    row_seconds_ = std::min(row_seconds_, Seconds(t0, t1));
+  }
+  void TimeFlatFill() {
+    const auto t0 = Clock::now();
+    std::memset(flat_.data(), ++flatColour_ & 15, flat_.size());
+    KeepWritten(flat_.data());
+    const auto t1 = Clock::now();
+    flat_seconds_ = std::min(flat_seconds_, Seconds(t0, t1));
+  }
+
+  double frameSeconds(double timerCost) const { return frame_seconds_ - timerCost; }
+  double rowSeconds(double timerCost) const { return row_seconds_ - timerCost; }
+  double flatSeconds(double timerCost) const { return flat_seconds_ - timerCost; }
+
+ private:
+  void Reset() {
+    game_.state = start_;
+    random_.Seed(1);
+    platform_.UseRandomSource(&random_);
+    platform_.display().Clear();
+    platform_.PushKey(" ");
+    before_ = platform_.display().pixelsWritten();
+  }
+  std::uint64_t Written() const { return platform_.display().pixelsWritten() - before_; }
+  std::uint64_t RunFrame() {
+    Reset();
+    frame_(game_);
+    return Written();
+  }
+
+  std::string_view name_;
+  HeadlessBackend backend_;
+  Platform platform_;
+  Game game_;
+  PcgRandom random_;
+  void (*frame_)(Game&);
+  GameState start_;
+  std::uint64_t before_ = 0;
+  std::uint64_t pixels_ = 0;
+  Page rows_{};
+  std::vector<std::uint8_t> flat_;
+  int flatColour_ = 0;
+  int unsteady_ = 0;
+  double frame_seconds_ = std::numeric_limits<double>::infinity();
+  double row_seconds_ = std::numeric_limits<double>::infinity();
+  double flat_seconds_ = std::numeric_limits<double>::infinity();
+};
+
+// The fastest reading of the clock twice over, taken off every timing.
+double TimerCost() {
+  double fastest = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < 10000; ++i) {
+    const auto t0 = Clock::now();
+    const auto t1 = Clock::now();
+    fastest = std::min(fastest, Seconds(t0, t1));
+  }
+  return fastest;
+}
+
+int Run(int repetitions) {
+  FrameAgainstFills frames[] = {{"busy level frame", BusyLevel, DrawLevelFrame},
+                                {"busy boss frame", BusyBossFight, DrawBossFrame}};
+  for (int i = 0; i < repetitions; ++i) {
+    for (FrameAgainstFills& f : frames) {
+      f.TimeFrame();
+      f.TimeRowFills();
+      f.TimeFlatFill();
+    }
+  }
+  const double timerCost = TimerCost();
+  std::printf("%-18s %8s %9s %9s %9s %11s %11s\n", "frame", "pixels", "frame_us", "rows_us",
+              "flat_us", "frame/rows", "frame/flat");
+  int status = 0;
+  for (const FrameAgainstFills& f : frames) {
+    const double frame = f.frameSeconds(timerCost), rows = f.rowSeconds(timerCost),
+                 flat = f.flatSeconds(timerCost);
+    std::printf("%-18.*s %8llu %9.3f %9.3f %9.3f %11.2f %11.2f\n",
+                static_cast<int>(f.name().size()), f.name().data(),
+                static_cast<unsigned long long>(f.pixels()), frame * 1e6, rows * 1e6, flat * 1e6,
+                frame / rows, frame / flat);
+    if (f.unsteadyFrames() > 0) {
+      std::printf("  the %.*s wrote another number of pixels in %d repetitions\n",
+                  static_cast<int>(f.name().size()), f.name().data(), f.unsteadyFrames());
+      status = 1;
+    }
+  }
+  std::printf("fastest of %d interleaved repetitions each, %.3f us of clock reading taken off\n",
+              repetitions, timerCost * 1e6);
+  return status;
+}
 
 }  // namespace
 }  // namespace purnakka
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  int repetitions = 20000;
+  if (argc == 3 && std::string_view(argv[1]) == "--repetitions") {
+    repetitions = std::atoi(argv[2]);
+  } else if (argc != 1) {
+    std::fprintf(stderr, "usage: frame_benchmark [--repetitions N]\n");
+    return 2;
+  }
+  if (repetitions < 1) {
+    std::fprintf(stderr, "frame_benchmark: --repetitions needs a whole number above 0\n");
+    return 2;
+  }
+  return purnakka::Run(repetitions);
+}

@@ -2,6 +2,7 @@
 
 #include "game/game_state.h"
 #include "game/text_catalogue.h"
+#include "graphics/opaque_runs.h"
 #include "platform/platform.h"
 
 namespace purnakka {
@@ -16,6 +17,8 @@ struct Game {
   Language language = Language::kFinnish;
   // The boss fight's horizon, chosen by DrawBossSky and used by DrawBossGround in the same frame.
   float bossHorizonY = 0;
+  // Where the atlas's opaque cells lie, for the painter.
+  OpaqueRuns atlasRuns;
 };
 
 }  // namespace purnakka

@@ -87,6 +87,7 @@ std::span<const AtlasPicture> AtlasPictures() {
 void LoadGraphics(Game& game) {
   GameState& s = game.state;
   s.graphicsAtlas = BuiltInAtlas();
+  game.atlasRuns.Index(s.graphicsAtlas);
   for (int i = 0; i < kRainDrops; ++i) {
     s.rainX[i] = game.platform.Random() * 319;
     s.rainY[i] = game.platform.Random() * 199;

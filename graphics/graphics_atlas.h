@@ -48,7 +48,8 @@ std::span<const AtlasPicture> AtlasPictures();
 // The built-in colour values, in index order.
 const std::array<std::uint8_t, kAtlasSize>& BuiltInAtlas();
 
-// Copies the built-in pictures into graphicsAtlas and scatters the rain dots.
+// Copies the built-in pictures into graphicsAtlas, works out where their opaque runs lie and
+// scatters the rain dots.
 void LoadGraphics(Game& game);
 
 }  // namespace purnakka

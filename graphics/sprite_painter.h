@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/graphics_atlas.h"
+
 namespace purnakka {
 
 struct Game;
@@ -33,17 +35,22 @@ class ColourMap {
       to_[v] = static_cast<std::uint8_t>(v);
   }
   constexpr ColourMap& Replace(int from, int to) {
-    to_[from & 255] = static_cast<std::uint8_t>(to);
+    const auto value = static_cast<std::uint8_t>(to);
+    if ((to_[from & 255] < kTransparent) != (value < kTransparent)) movesTransparency_ = true;
+    to_[from & 255] = value;
     return *this;
   }
   constexpr std::uint8_t operator[](std::uint8_t v) const { return to_[v]; }
+  // Whether a replacement has made an opaque value transparent or a transparent one opaque.
+  constexpr bool movesTransparency() const { return movesTransparency_; }
 
  private:
   std::array<std::uint8_t, 256> to_{};
+  bool movesTransparency_ = false;
 };
 
-// Paints the picture at atlas offset `offset` (as wide as the window) cell by cell: each opaque
-// cell becomes a filled box from its rounded corner to that corner plus the rounded extent.
+// Paints the picture at atlas offset `offset` (as wide as the window): each opaque cell becomes a
+// filled box from its rounded corner to that corner plus the rounded extent, cell after cell.
 void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float originX, float originY,
                        float pitchX, float pitchY, float extentX, float extentY,
                        const ColourMap* colours = nullptr);

@@ -16,6 +16,7 @@ struct InputEvent {
   Kind kind = Kind::kKey;
   std::string text;
   float clock = 0;
+  bool fromPad = false;  // a game controller's kPress: the prompts are typed on the keyboard
 };
 
 }  // namespace purnakka

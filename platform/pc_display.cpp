@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/font.h"
 #include "platform/rounding.h"
@@ -45,11 +46,15 @@ void PcDisplay::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
   x2 = std::min<std::int64_t>(x2, kScreenWidth - 1);
   y2 = std::min<std::int64_t>(y2, kScreenHeight - 1);
   if (x1 > x2 || y1 > y2) return;
-  pixelsWritten_ += static_cast<std::uint64_t>((x2 - x1 + 1) * (y2 - y1 + 1));
-  Page& page = pages_[drawPage_];
-  for (std::int64_t y = y1; y <= y2; ++y) {
-    std::uint8_t* row = page.data() + y * kScreenWidth;
-    std::fill(row + x1, row + x2 + 1, colour);
+  const auto width = static_cast<int>(x2 - x1 + 1);
+  const auto height = static_cast<int>(y2 - y1 + 1);
+  pixelsWritten_ += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+  std::uint8_t* row = pages_[drawPage_].data() + y1 * kScreenWidth + x1;
+  if (width == kScreenWidth) {  // whole rows lie end to end: one fill
+    std::memset(row, colour, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  } else {
+    for (int y = 0; y < height; ++y, row += kScreenWidth)
+      FillBytes(row, colour, width);
   }
 }
 

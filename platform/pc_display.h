@@ -45,32 +45,56 @@ class PcDisplay {
 
   // Copies colours onto the drawing page's row y from column x on; the run must lie on the page.
   void CopyRun(int y, int x, const std::uint8_t* colours, int length) {
-    CopyBytes(pages_[drawPage_].data() + y * kScreenWidth + x, colours, length);
-    pixelsWritten_ += static_cast<std::uint64_t>(length);
+    CopyBand(y, y, x, colours, length);
+  }
+  // Copies the same colours onto rows yFirst..yLast of the drawing page from column x on; the
+  // run must lie on the page.
+  void CopyBand(int yFirst, int yLast, int x, const std::uint8_t* colours, int length) {
+    std::uint8_t* row = pages_[drawPage_].data() + yFirst * kScreenWidth + x;
+    for (int y = yFirst; y <= yLast; ++y, row += kScreenWidth)
+      CopyBytes(row, colours, length);
+    pixelsWritten_ +=
+        static_cast<std::uint64_t>(length) * static_cast<std::uint64_t>(yLast - yFirst + 1);
   }
 
-  // Short copies and fills in eight-byte words: the runs of a picture are mostly a few dozen
-  // bytes, where a call into the library costs more than the copy.
+  // Copies and fills of up to 32 bytes in overlapping words: the runs of a picture are mostly a
+  // few dozen bytes, where a call into the library costs more than the copy.
   static void CopyBytes(std::uint8_t* to, const std::uint8_t* from, int length) {
-    if (length < 8) {
+    if (length > 32) {
+      std::memcpy(to, from, static_cast<std::size_t>(length));
+    } else if (length >= 16) {
+      std::memcpy(to, from, 16);
+      std::memcpy(to + length - 16, from + length - 16, 16);
+    } else if (length >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + length - 8, from + length - 8, 8);
+    } else if (length >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + length - 4, from + length - 4, 4);
+    } else {
       for (int i = 0; i < length; ++i)
         to[i] = from[i];
-      return;
     }
-    for (int i = 0; i + 8 <= length; i += 8)
-      std::memcpy(to + i, from + i, 8);
-    std::memcpy(to + length - 8, from + length - 8, 8);
   }
   static void FillBytes(std::uint8_t* to, std::uint8_t value, int length) {
-    if (length < 8) {
+    const std::uint64_t word = value * 0x0101010101010101ULL;
+    if (length > 32) {
+      std::memset(to, value, static_cast<std::size_t>(length));
+    } else if (length >= 16) {
+      std::memcpy(to, &word, 8);
+      std::memcpy(to + 8, &word, 8);
+      std::memcpy(to + length - 16, &word, 8);
+      std::memcpy(to + length - 8, &word, 8);
+    } else if (length >= 8) {
+      std::memcpy(to, &word, 8);
+      std::memcpy(to + length - 8, &word, 8);
+    } else if (length >= 4) {
+      std::memcpy(to, &word, 4);
+      std::memcpy(to + length - 4, &word, 4);
+    } else {
       for (int i = 0; i < length; ++i)
         to[i] = value;
-      return;
     }
-    const std::uint64_t word = value * 0x0101010101010101ULL;
-    for (int i = 0; i + 8 <= length; i += 8)
-      std::memcpy(to + i, &word, 8);
-    std::memcpy(to + length - 8, &word, 8);
   }
 
   // Pixels written by boxes, lines, points and text since the display was made (benchmarks

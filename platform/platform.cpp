@@ -76,6 +76,7 @@ void Platform::TakeScreenshotIfDue() {
 void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
   for (InputEvent& e : events) {
     if (e.kind == InputEvent::Kind::kPress) {
+      if (e.fromPad && typing_) continue;
       if (e.text == kPressPicture) {
         KeepPicture();
         continue;

@@ -40,6 +40,12 @@ declare -A allowed=(
   [app]="platform platform/headless platform/sdl platform/web game graphics combat arena frontend scenes driver"
 )
 
+# Single includes that cross the layers, each with its reason.
+declare -A excepted=(
+  # The context keeps the painter's index of the atlas, worked out once when the pictures load.
+  ["game/game.h graphics/opaque_runs.h"]=1
+)
+
 game_sources() {
   git ls-files '*.cpp' '*.h' '*.inc' | grep -Ev '^(tests|benchmarks|tools)/'
 }
@@ -60,11 +66,12 @@ if [ "${1:-}" = --graph ]; then
   exit 0
 fi
 
-echo "== SDL only in platform/sdl/*.cpp"
+echo "== SDL only in platform/sdl/*.cpp (and the window tests' programs)"
 # Its headers and its names in code; text in quotes (an environment setting for a test) is not SDL.
+# The window tests' own programs may work SDL too (its virtual game controllers, for one).
 while read -r hit; do
   fail "SDL outside the SDL backend's sources: $hit"
-done < <(git ls-files '*.cpp' '*.h' '*.inc' | grep -v '^platform/sdl/[^/]*\.cpp$' |
+done < <(git ls-files '*.cpp' '*.h' '*.inc' | grep -v -e '^platform/sdl/[^/]*\.cpp$' -e '^tests/window/[^/]*\.cpp$' |
   xargs awk '/^#include *<SDL/ { print FILENAME ":" FNR ": " $0; next }
              { line = $0; gsub(/"([^"\\]|\\.)*"/, "", line) }
              line ~ /(^|[^A-Za-z0-9_])SDLK?_[A-Za-z]/ { print FILENAME ":" FNR ": " $0 }')
@@ -72,6 +79,7 @@ done < <(git ls-files '*.cpp' '*.h' '*.inc' | grep -v '^platform/sdl/[^/]*\.cpp$
 echo "== every folder includes only the layers below it"
 while read -r from to file included; do
   [ "$from" = "$to" ] && continue
+  [ -n "${excepted[$file $included]+set}" ] && continue
   [ -n "${allowed[$from]+set}" ] || {
     fail "$file: the folder $from has no place among the layers (see docs/developing.md)"
     continue

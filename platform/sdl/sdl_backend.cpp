@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <thread>
 
+#include "platform/gamepad_keys.h"
 #include "platform/page_scaler.h"
 #include "platform/window_size.h"
 
@@ -36,6 +40,14 @@ class SdlBackend final : public Backend {
   // Draws the page into the window; `force` after the window changed, else only when the page did.
   void Render(bool force);
   void KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events);
+  // Game controllers come and go at any time; each one open is kept with its own key state.
+  void PadEvent(const SDL_Event& event, std::vector<InputEvent>& events);
+
+  struct Pad {
+    SDL_GameController* controller = nullptr;
+    GamepadKeys keys;
+  };
+  std::map<SDL_JoystickID, Pad> pads_;
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
@@ -127,6 +139,48 @@ const char* ShiftedDigitPress(SDL_Scancode code) {
   }
 }
 
+std::optional<PadButton> PadButtonFor(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::kA;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::kX;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::kY;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PadButton::kLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PadButton::kRightShoulder;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::kStart;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::kBack;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::kDpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::kDpadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::kDpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::kDpadDown;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<PadAxis> PadAxisFor(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return PadAxis::kLeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return PadAxis::kLeftY;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return PadAxis::kRightTrigger;
+    default:
+      return std::nullopt;
+  }
+}
+
 // One press for each character of typed UTF-8 text.
 void PushTextPresses(const char* text, std::vector<InputEvent>& events) {
   for (const char* p = text; *p;) {
@@ -211,6 +265,11 @@ bool SdlBackend::Init(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth, height);
+  // Without controller support the keyboard still plays; the controllers already plugged in
+  // arrive as added devices with the first events.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "purnakka: no game controllers: %s\n", SDL_GetError());
+  }
   scaler_ = std::make_unique<PageScaler>(16, 8, 0, 0xFF000000u);
   SDL_StartTextInput();
   Render(true);
@@ -218,6 +277,8 @@ bool SdlBackend::Init(std::string& error) {
 }
 
 SdlBackend::~SdlBackend() {
+  for (auto& [id, pad] : pads_)
+    SDL_GameControllerClose(pad.controller);
   if (canvas_) SDL_FreeSurface(canvas_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -341,6 +402,13 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
           PushTextPresses(event.text.text, events);
         }
         break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+      case SDL_CONTROLLERAXISMOTION:
+        PadEvent(event, events);
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -350,6 +418,52 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
       default:
         break;
     }
+  }
+  const double now = Now();
+  for (auto& [id, pad] : pads_)
+    pad.keys.Repeat(now, events);
+}
+
+void SdlBackend::PadEvent(const SDL_Event& event, std::vector<InputEvent>& events) {
+  const double now = Now();
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+      if (!controller) break;
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+      if (pads_.count(id)) {
+        SDL_GameControllerClose(controller);  // already open: the add came twice
+      } else {
+        pads_[id].controller = controller;
+      }
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED:
+      // What it held is let go with it; the keys it gave are in the key buffer already.
+      if (auto pad = pads_.find(event.cdevice.which); pad != pads_.end()) {
+        SDL_GameControllerClose(pad->second.controller);
+        pads_.erase(pad);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      auto pad = pads_.find(event.cbutton.which);
+      const std::optional<PadButton> button = PadButtonFor(event.cbutton.button);
+      if (pad != pads_.end() && button) {
+        pad->second.keys.Button(*button, event.type == SDL_CONTROLLERBUTTONDOWN, now, events);
+      }
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      auto pad = pads_.find(event.caxis.which);
+      const std::optional<PadAxis> axis = PadAxisFor(event.caxis.axis);
+      if (pad != pads_.end() && axis) {
+        pad->second.keys.Axis(*axis, event.caxis.value / 32767.0, now, events);
+      }
+      break;
+    }
+    default:
+      break;
   }
 }
 

@@ -38,6 +38,9 @@ TEST(ParseOptionsTest, RefusesBadCommandLinesWithOneLine) {
       {"--data", "my.dat", "--user-record"},  // two places for one record
       {"--headless", "--frames", "1099511627777"},
       {"--screenshot", "1099511627777:a.png"},
+      {"--lang"},
+      {"--lang", "sv"},
+      {"--lang", "FI"},
   };
   for (const auto& args : refused) {
     OptionsResult r = ParseOptions(args);
@@ -89,6 +92,12 @@ TEST(ParseOptionsTest, TakesTheEndsOfEveryRange) {
       {.args = {"--no-aspect"}, .holds = [](const Options& o) { return o.noAspect; }},
       {.args = {"--fullscreen"}, .holds = [](const Options& o) { return o.fullscreen; }},
       {.args = {"-h"}, .holds = [](const Options& o) { return o.help; }},
+      {.args = {"--lang", "en"},
+       .holds = [](const Options& o) { return o.language == Language::kEnglish; }},
+      {.args = {"--lang", "en", "--lang", "fi"},
+       .holds = [](const Options& o) { return o.language == Language::kFinnish; }},
+      {.args = {"--seed", "1"},  // no --lang: Finnish
+       .holds = [](const Options& o) { return o.language == Language::kFinnish; }},
   };
   for (const Row& row : rows) {
     OptionsResult r = ParseOptions(row.args);

@@ -17,9 +17,13 @@ using testing::ScratchDirectory;
 TEST(ProgramTest, AHeadlessRunEndsAtItsFrameBoundWithAScreenshot) {
   ScratchDirectory dir;
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
-  const auto run =
-      RunProgramIn(dir.path(), "--headless --seed 1 --frames 100 --screenshot 100:out.png");
+  const auto run = RunProgramIn(
+      dir.path(), "--headless --seed 1 --frames 100 --screenshot 100:out.png --frame-hashes h.txt");
   EXPECT_EQ(run.status, 0) << run.errors;
+  // Exactly the frames asked for are presented.
+  const std::string hashes = testing::ReadFileText(dir / "h.txt");
+  EXPECT_EQ(std::count(hashes.begin(), hashes.end(), '\n'), 100);
+  EXPECT_NE(hashes.find("\n100 "), std::string::npos);
   const std::string png = testing::ReadFileText(dir / "out.png");
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(1, 3), "PNG");

@@ -37,17 +37,26 @@ TEST(WholeGameTest, ARecordedWinningGamePlaysTheSameAgain) {
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
 }
 
-// The same game played by the autopilot itself: it records the same script and leaves the record
-// file as it was, though it beats the record; the script played back is a player's game again and
-// writes the Data.dat of the recorded game.
+// The same game played by the autopilot itself: it wins it, records the same script and leaves the
+// record file as it was, though it beats the record; the script played back is a player's game
+// again and writes the Data.dat of the recorded game.
 TEST(WholeGameTest, TheAutopilotLeavesTheRecordFileAndItsRecordingWritesIt) {
   ScratchDirectory dir;
   PutShippedRecord(dir);
   const std::string shipped = ReadFileText(dir / "Data.dat");
   std::filesystem::permissions(dir / "Data.dat", std::filesystem::perms(0640));
-  const auto played =
-      RunProgramIn(dir.path(), "--headless --autoplay-games 1 --seed 9 --record game.txt");
+  const auto played = RunProgramIn(
+      dir.path(), "--headless --autoplay-games 1 --seed 9 --record game.txt --trace trace.txt");
   ASSERT_EQ(played.status, 0) << played.errors;
+  // One game, as asked, and won: past the last episode.
+  const std::string trace = ReadFileText(dir / "trace.txt");
+  std::size_t games = 0;
+  for (std::size_t at = trace.find("\ngame "); at != std::string::npos;
+       at = trace.find("\ngame ", at + 1)) {
+    ++games;
+  }
+  EXPECT_EQ(games, 1u) << trace;
+  EXPECT_NE(trace.find("\ngame  episode=3 level=3"), std::string::npos) << trace;
   EXPECT_EQ(ReadFileText(dir / "game.txt"), ReadFileText(kTestData + "autopilot-game.txt"));
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), shipped);
   EXPECT_EQ(std::filesystem::status(dir / "Data.dat").permissions(), std::filesystem::perms(0640));

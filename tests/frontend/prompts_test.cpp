@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"QuotedComma", "0 line \"Pe,pe\"\n", "Pe,pe"},
                       TypedCase{"QuotesAroundTheLine", "0 line \"Pepe\"\n", "Pepe"},
                       TypedCase{"UmlautsAreCodePage437", "0 line J\xC3\xA4\xC3\xB6\n", "J\x84\x94"},
-                      TypedCase{"CommaIsRefused", "0 line Pe,pe\n0 line Pepe\n", "Pepe"}),
+                      TypedCase{"CommaIsRefused", "0 line Pe,pe\n0 line Pepe\n", "Pepe"},
+                      // Typed key by key, the space is a letter like the others.
+                      TypedCase{"KeyByKeyKeepsTheSpaces",
+                                "0 key k\n0 key u\n0 key u\n0 key s\n0 key i\n0 key space\n"
+                                "0 key p\n0 key u\n0 key t\n0 key o\n0 key enter\n",
+                                "kuusi puto"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AskPassword, AsksOnTheShownPage) {
@@ -90,6 +95,25 @@ TEST(AskName, ShowsTheScoreAndRedoesARefusedLine) {
   EXPECT_EQ(TextAt(page, 12, 1), "Redo from start");
   EXPECT_EQ(TextAt(page, 13, 1), "? Pepe");
   EXPECT_EQ(ColourAt(page, 13, 1), 12);
+}
+
+// In English the prompts speak English and still take the Finnish letters.
+TEST(Prompts, InEnglishTakeUmlautsToo) {
+  Typing password("0 line h\xC3\xA4\xC3\xB6\n");
+  password.t.game.language = Language::kEnglish;
+  AskPassword(password.t.game);
+  EXPECT_EQ(password.t.state().passwordText, "h\x84\x94");
+  EXPECT_EQ(TextAt(password.shown(), 6, 1), "Type the password");
+  EXPECT_EQ(TextAt(password.shown(), 8, 1), "? h\x84\x94");
+
+  Typing name("0 line P\xC3\xB6p\xC3\xB6\n");
+  name.t.game.language = Language::kEnglish;
+  name.t.state().score = 3030;
+  AskName(name.t.game);
+  EXPECT_EQ(name.t.state().bestName, "P\x94p\x94");
+  EXPECT_EQ(TextAt(name.shown(), 6, 1), "Score - 3030");
+  EXPECT_EQ(TextAt(name.shown(), 9, 1), "Type your name");
+  EXPECT_EQ(TextAt(name.shown(), 11, 1), "? P\x94p\x94");
 }
 
 }  // namespace

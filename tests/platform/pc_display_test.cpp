@@ -50,6 +50,8 @@ TEST(PcDisplayBoxTest, IncludesBothCornersRoundsAndClips) {
       {"corners in either order", 12, 21, 10, 20, {10, 20, 12, 21, 6}},
       {"halves round to even", 2.5f, 3.5f, 4.5f, 4.5f, {2, 4, 4, 4, 3}},
       {"one pixel", 7.4f, 7.6f, 7.4f, 7.6f, {7, 8, 7, 8, 1}},
+      {"rows too long for the word fill", 5, 3, 300, 4, {5, 3, 300, 4, 592}},
+      {"whole rows", 0, 3, 319, 5, {0, 3, 319, 5, 960}},
       {"clipped, never wrapped", -5, -5, 1, 1, {0, 0, 1, 1, 4}},
       {"clipped at the far edges", 318, 198, 400, 300, {318, 198, 319, 199, 4}},
       {"the full screen", -1e30f, -1e30f, 1e30f, 1e30f, {0, 0, 319, 199, 64000}},
