@@ -204,7 +204,7 @@ SheetScene Intros() {
   DrawPitchedSprite(g, kLevelWordSprite, kCentred28x10, 160, 45, 6, 6, 6, 6);
   DrawPitchedSprite(g, kBossNameSprite, kCentred54x10, 160, 105, 5, 5, 5, 5);
   ColourMap cyan;
-  cyan.Replace(12, 11);
+  cyan.Replace(colour::kLightRed, colour::kLightCyan);
   for (int n = 0; n < 9; ++n) {
     DrawPitchedSprite(g, kDigitSprite + 60 * n, kCentred6x10, 24.0f + 34.0f * n, 165, 4, 4, 4, 4,
                       n < 3 ? &cyan : nullptr);

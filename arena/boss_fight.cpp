@@ -19,10 +19,11 @@ constexpr int kUpperSkyColour = colour::kLightRed;
 constexpr int kLowerSkyColour = colour::kLightMagenta;
 constexpr int kGroundColour = colour::kBrown;
 
-// Each episode's boss wears its own colours: 5 and 13 are raised by the episode index.
+// Each episode's boss wears its own colours: magenta and light magenta are raised by the episode.
 ColourMap BossColours(float episode) {
   ColourMap colours;
-  colours.Replace(5, RoundHalfEven(5 + episode)).Replace(13, RoundHalfEven(13 + episode));
+  colours.Replace(colour::kMagenta, RoundHalfEven(colour::kMagenta + episode))
+      .Replace(colour::kLightMagenta, RoundHalfEven(colour::kLightMagenta + episode));
   return colours;
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
 #include "platform/float_math.h"
+#include "platform/palette.h"
 #include "platform/rounding.h"
 #include "scenes/intro_pieces.h"
 
@@ -14,7 +15,7 @@ namespace purnakka {
 namespace {
 
 // The episode's number turns light cyan here; its shadow stays black.
-constexpr ColourMap kBossDigitColours = ColourMap().Replace(12, 11);
+constexpr ColourMap kBossDigitColours = ColourMap().Replace(colour::kLightRed, colour::kLightCyan);
 
 }  // namespace
 

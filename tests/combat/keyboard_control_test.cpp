@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/weapon_numbers.h"
 #include "platform/program_end.h"
 #include "support/test_game.h"
 
@@ -157,7 +158,7 @@ TEST_P(FireTest, SpaceFiresAndStartsTheCooldown) {
   EXPECT_EQ(s.shotX, 100);
   EXPECT_EQ(s.shotY, 80);
   EXPECT_EQ(s.shake, c.shakeLeft);
-  if (c.weapon == 3) {
+  if (c.weapon == weapon::kGrenade) {
     EXPECT_EQ(s.grenades, 1);
     EXPECT_EQ(s.muzzleX, -7);  // a throw leaves the muzzle point alone
   } else {
