@@ -43,10 +43,17 @@ void PcDisplay::SelectPage(int drawPage, int shownPage) {
 }
 
 void PcDisplay::Clear() {
-  pages_[drawPage_].fill(0);
+  blankFrom_[drawPage_] = 0;
   pixelsWritten_ += kScreenWidth * kScreenHeight;
   row_ = 1;
   column_ = 1;
+}
+
+void PcDisplay::WriteBlankRowsFrom(int page, int lastRow) const {
+  const int from = blankFrom_[page];
+  std::memset(pages_[page].data() + from * kScreenWidth, 0,
+              static_cast<std::size_t>(lastRow + 1 - from) * kScreenWidth);
+  blankFrom_[page] = lastRow + 1;
 }
 
 void PcDisplay::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -63,8 +70,12 @@ void PcDisplay::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
   pixelsWritten_ += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
   std::uint8_t* row = pages_[drawPage_].data() + y1 * kScreenWidth + x1;
   if (width == kScreenWidth) {  // whole rows lie end to end: one fill
+    // Blank rows that the box covers need no zeros first.
+    WriteBlankRows(drawPage_, static_cast<int>(y1) - 1);
     std::memset(row, colour, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    blankFrom_[drawPage_] = std::max(blankFrom_[drawPage_], static_cast<int>(y2) + 1);
   } else {
+    WriteBlankRows(drawPage_, static_cast<int>(y2));
     for (int y = 0; y < height; ++y, row += kScreenWidth)
       FillBytes(row, colour, width);
   }
@@ -81,6 +92,7 @@ void PcDisplay::Point(float x, float y, int colour) {
   const std::int32_t px = RoundHalfEven(x);
   const std::int32_t py = RoundHalfEven(y);
   if (px < 0 || px >= kScreenWidth || py < 0 || py >= kScreenHeight) return;
+  WriteBlankRows(drawPage_, py);
   pages_[drawPage_][py * kScreenWidth + px] = static_cast<std::uint8_t>(colour & 15);
   ++pixelsWritten_;
 }
@@ -93,6 +105,8 @@ void PcDisplay::Line(float fx1, float fy1, float fx2, float fy2, int colour) {
   std::int64_t x1 = RoundHalfEven(fx1), y1 = RoundHalfEven(fy1);
   std::int64_t x2 = RoundHalfEven(fx2), y2 = RoundHalfEven(fy2);
   const auto c = static_cast<std::uint8_t>(colour & 15);
+  WriteBlankRows(drawPage_, static_cast<int>(
+                                std::clamp<std::int64_t>(std::max(y1, y2), -1, kScreenHeight - 1)));
   Page& page = pages_[drawPage_];
   // Step along the longer axis, only over the part of it that lies on the screen, and place the
   // other coordinate by exact rounding of the ideal line (halves upwards).
@@ -129,6 +143,7 @@ void PcDisplay::PutCharacter(std::uint8_t code) {
   const std::array<std::uint8_t, 8>& glyph = VgaGlyph(code);
   Page& page = pages_[drawPage_];
   const int left = (column_ - 1) * 8, top = (row_ - 1) * 8;
+  WriteBlankRows(drawPage_, top + 7);
   pixelsWritten_ += 64;
   const std::uint64_t ink = colour_ * 0x0101010101010101ULL;
   for (int y = 0; y < 8; ++y) {

@@ -26,11 +26,19 @@ class PcDisplay {
   void SelectPage(int drawPage, int shownPage);
   int drawPage() const { return drawPage_; }
   int shownPage() const { return shownPage_; }
-  const Page& page(int index) const { return pages_[index & 1]; }
-  Page& page(int index) { return pages_[index & 1]; }
-  const Page& shown() const { return pages_[shownPage_]; }
+  const Page& page(int index) const {
+    WriteBlankRows(index & 1, kScreenHeight - 1);
+    return pages_[index & 1];
+  }
+  Page& page(int index) {
+    WriteBlankRows(index & 1, kScreenHeight - 1);
+    return pages_[index & 1];
+  }
+  const Page& shown() const { return page(shownPage_); }
 
-  // Colour 0 over the drawing page; text cursor to row 1, column 1.
+  // Colour 0 over the drawing page; text cursor to row 1, column 1. The zeros are written when
+  // the page is read or drawn on, row by row, and not at all where a box over the whole width
+  // comes first: a frame's sky and ground repaint every row anyway.
   void Clear();
 
   // Coordinates are rounded half to even and clipped; both corners or ends are included. A NaN
@@ -50,6 +58,7 @@ class PcDisplay {
   // Copies the same colours onto rows yFirst..yLast of the drawing page from column x on; the
   // run must lie on the page. The copy for the run's length is chosen once for all the rows.
   void CopyBand(int yFirst, int yLast, int x, const std::uint8_t* colours, int length) {
+    WriteBlankRows(drawPage_, yLast);
     std::uint8_t* row = pages_[drawPage_].data() + yFirst * kScreenWidth + x;
     std::uint8_t* const end = row + (yLast - yFirst + 1) * kScreenWidth;
     pixelsWritten_ +=
@@ -113,6 +122,11 @@ class PcDisplay {
   void BackSpace();
 
  private:
+  // Writes the zeros still owed to rows up to `lastRow` of a cleared page.
+  void WriteBlankRows(int page, int lastRow) const {
+    if (lastRow >= blankFrom_[page]) WriteBlankRowsFrom(page, lastRow);
+  }
+  void WriteBlankRowsFrom(int page, int lastRow) const;
   // A copy of Word to 2 * Word bytes as two words, the second one ending with the run.
   template <int Word>
   static void CopyOverlapping(std::uint8_t* to, const std::uint8_t* from, int length) {
@@ -121,7 +135,10 @@ class PcDisplay {
   }
   void PutCharacter(std::uint8_t code);
 
-  std::array<Page, 2> pages_{};
+  // The pages' rows from blankFrom_ down are cleared but not yet written; reading a page writes
+  // them, so the pages are mutable.
+  mutable std::array<Page, 2> pages_{};
+  mutable std::array<int, 2> blankFrom_{kScreenHeight, kScreenHeight};
   int drawPage_ = 0;
   int shownPage_ = 0;
   std::uint8_t colour_ = 15;

@@ -149,6 +149,7 @@ std::string Platform::LineInput() {
     ShowCurrentPage();
     std::string typed;
     typing_ = true;
+    backend_.TypingLine(true);
     for (bool done = false; !done;) {
       if (!lines_.empty()) {
         typed = std::move(lines_.front());
@@ -176,6 +177,7 @@ std::string Platform::LineInput() {
       ShowCurrentPage();
     }
     typing_ = false;
+    backend_.TypingLine(false);
     display_.EndLine();
     ShowCurrentPage();
     // A screenshot due now catches the prompt as it stands when the line is done: the next

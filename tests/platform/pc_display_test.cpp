@@ -120,6 +120,64 @@ TEST(PcDisplayPageTest, DrawsOnTheChosenPageAndClearsOnlyIt) {
   EXPECT_EQ(d.cursorColumn(), 1);
 }
 
+// The zeros of a clear are written as late as the first drawing: whatever comes first, nothing of
+// the page before the clear shows, and the other page keeps its picture.
+TEST(PcDisplayPageTest, NothingOfAClearedPictureShowsWhateverIsDrawnFirst) {
+  struct Case {
+    const char* what;
+    void (*draw)(PcDisplay&);
+    int painted;  // pixels of colour 5 afterwards
+  };
+  const Case cases[] = {
+      {"nothing", [](PcDisplay&) {}, 0},
+      {"a whole-width box from the top", [](PcDisplay& d) { d.Box(0, 0, 319, 9, 5); }, 3200},
+      {"a whole-width box lower down", [](PcDisplay& d) { d.Box(0, 100, 319, 109, 5); }, 3200},
+      {"whole-width boxes down the page, overlapping",
+       [](PcDisplay& d) {
+         d.Box(0, 0, 319, 59, 5);
+         d.Box(0, 59, 319, 120, 5);
+         d.Box(0, 150, 319, 199, 5);
+       },
+       (121 + 50) * 320},
+      {"a narrow box", [](PcDisplay& d) { d.Box(10, 50, 20, 60, 5); }, 121},
+      {"a box below a whole-width one",
+       [](PcDisplay& d) {
+         d.Box(0, 0, 319, 9, 5);
+         d.Box(0, 20, 9, 29, 5);
+       },
+       3300},
+      {"a point", [](PcDisplay& d) { d.Point(5, 150, 5); }, 1},
+      {"a line", [](PcDisplay& d) { d.Line(0, 0, 319, 199, 5); }, 320},
+      {"a character",
+       [](PcDisplay& d) {
+         d.Locate(20, 3);
+         d.SetColour(5);
+         d.Print("\xDB");  // the full block
+       },
+       64},
+      {"a copied run",
+       [](PcDisplay& d) {
+         const std::uint8_t colours[kScreenWidth] = {5, 5, 5, 5};
+         d.CopyBand(180, 181, 0, colours, 4);
+       },
+       8},
+  };
+  for (const Case& c : cases) {
+    PcDisplay d;
+    d.SelectPage(1, 1);
+    d.Box(0, 0, 319, 199, 7);
+    d.SelectPage(0, 1);
+    d.Box(0, 0, 319, 199, 9);
+    d.Clear();
+    c.draw(d);
+    EXPECT_EQ(Painted(d, 9).count, 0) << c.what;
+    EXPECT_EQ(Painted(d, 5).count, c.painted) << c.what;
+    EXPECT_EQ(Painted(d, 0).count, kScreenWidth * kScreenHeight - c.painted) << c.what;
+    d.SelectPage(1, 0);
+    EXPECT_EQ(Painted(d, 7).count, kScreenWidth * kScreenHeight) << c.what;
+  }
+}
+
 TEST(PcDisplayTextTest, EachCharacterPaintsItsWholeCell) {
   PcDisplay d;
   d.Box(0, 0, 319, 199, 2);  // everything green underneath
