@@ -23,6 +23,12 @@
 #ifdef PURNAKKA_WITH_SDL
 #include "platform/sdl/sdl_backend.h"
 #endif
+#ifdef PURNAKKA_WITH_WEB
+#include "platform/web/web_backend.h"
+#endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace purnakka {
 namespace {
@@ -35,8 +41,10 @@ int Fail(const std::string& message, int status = 2) {
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.clock.value_or(12 * 3600.0));
-#ifdef PURNAKKA_WITH_SDL
+#if defined(PURNAKKA_WITH_SDL)
   return OpenSdlBackend(WindowSettingsFor(o), error);
+#elif defined(PURNAKKA_WITH_WEB)
+  return OpenWebBackend(WindowSettingsFor(o), error);
 #else
   error = "this build has no window; use --headless";
   return nullptr;
@@ -58,6 +66,7 @@ int Run(const Options& o) {
   request.dataFile = o.dataFile;
   request.dataGiven = o.dataGiven;
   request.userRecord = o.userRecord;
+  request.headless = o.headless;
   request.shippedRecord =
       ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
   request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -131,5 +140,11 @@ int main(int argc, char** argv) {
       return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
-  return Run(o);
+  const int status = Run(o);
+#ifdef __EMSCRIPTEN__
+  // In the browser a run that slept has handed its stack back to the page meanwhile, and a plain
+  // return from main no longer ends the program; the page waits for the status.
+  emscripten_force_exit(status);
+#endif
+  return status;
 }

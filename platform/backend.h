@@ -32,6 +32,9 @@ class Backend {
   virtual bool KeepPicture(const Page& page, std::string& where, std::string& error);
   // A short message for the player, such as the window's title for a moment.
   virtual void Notify(std::string_view) {}
+  // The game takes a typed line (a password, a name) until called with false: letter keys that
+  // a backend uses for itself are text meanwhile.
+  virtual void TypingLine(bool) {}
 };
 
 }  // namespace purnakka

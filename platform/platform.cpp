@@ -123,7 +123,8 @@ void Platform::KeepPicture() {
     backend_.Notify("picture saved as " + where);
   } else {
     std::fprintf(stderr, "purnakka: cannot save the picture: %s\n", error.c_str());
-    backend_.Notify("cannot save the picture");
+    backend_.Notify("cannot save the picture: " + error);
+    screenshotFailed_ = true;
   }
 }
 
@@ -149,6 +150,7 @@ std::string Platform::LineInput() {
     ShowCurrentPage();
     std::string typed;
     typing_ = true;
+    backend_.TypingLine(true);
     for (bool done = false; !done;) {
       if (!lines_.empty()) {
         typed = std::move(lines_.front());
@@ -176,6 +178,7 @@ std::string Platform::LineInput() {
       ShowCurrentPage();
     }
     typing_ = false;
+    backend_.TypingLine(false);
     display_.EndLine();
     ShowCurrentPage();
     // A screenshot due now catches the prompt as it stands when the line is done: the next

@@ -6,6 +6,8 @@ packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev console-se
 if [ "${1:-play}" = test ]; then
   packages+=(libgtest-dev xvfb xauth libx11-dev xdotool clang libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
+  # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver.
+  packages+=(emscripten node-acorn googletest chromium chromium-driver python3-selenium)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""The browser build in a real headless Chromium: a recorded game replays to the native frames,
+typed keys reach the game, and a new record survives a reload.
+
+Usage: browser_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE, NATIVE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
+del sys.argv[1:4]
+SCRIPTS = os.path.join(SOURCE, 'tests', 'data')
+SHIPPED_RECORD = os.path.join(SOURCE, 'data', 'Data.dat')
+BROWSER = os.environ.get('PURNAKKA_CHROMIUM', '/usr/bin/chromium')
+DRIVER = os.environ.get('PURNAKKA_CHROMEDRIVER', '/usr/bin/chromedriver')
+
+
+def run_native(arguments, data_file=SHIPPED_RECORD):
+    """Runs the native program in a scratch folder holding a copy of the record; gives its
+    standard output and the record it leaves."""
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(data_file, os.path.join(folder, 'Data.dat'))
+        done = subprocess.run([NATIVE] + arguments, cwd=folder, capture_output=True, text=True,
+                              check=True)
+        with open(os.path.join(folder, 'Data.dat'), 'rb') as record:
+            return done.stdout, record.read()
+
+
+class Site:
+    """The built site with the test scripts beside it, served on 127.0.0.1."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix='purnakka-site-')
+        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
+        shutil.copytree(SCRIPTS, os.path.join(self.folder, 'tests', 'data'), dirs_exist_ok=True)
+        self.server = subprocess.Popen(
+            [os.path.join(SOURCE, 'tools', 'serve-web.sh'), self.folder, '0'],
+            stdout=subprocess.PIPE, text=True)
+        line = self.server.stdout.readline()
+        self.address = line.split(' at ')[1].strip()
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+        shutil.rmtree(self.folder)
+
+
+class Browser:
+    """A Chromium with a fresh profile: its own stored record."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix='purnakka-profile-')
+        options = webdriver.ChromeOptions()
+        options.binary_location = BROWSER
+        options.add_argument('--headless=new')
+        options.add_argument('--user-data-dir=' + self.profile)
+        options.add_argument('--window-size=1024,768')
+        options.add_argument('--autoplay-policy=no-user-gesture-required')
+        if os.geteuid() == 0:
+            options.add_argument('--no-sandbox')
+        self.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+
+    def open(self, site, args=None):
+        url = site.address + 'index.html'
+        if args is not None:
+            url += '?args=' + urllib.parse.quote(args)
+        self.driver.get(url)
+
+    def wait_for_exit(self, seconds=300):
+        WebDriverWait(self.driver, seconds, poll_frequency=0.2).until(
+            lambda d: d.title.startswith('exit'))
+        return self.driver.title
+
+    def stdout(self):
+        return self.driver.execute_script("return document.getElementById('stdout').textContent")
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class BrowserTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def setUp(self):
+        self.browser = Browser()
+
+    def tearDown(self):
+        self.browser.close()
+
+    def test_the_recorded_whole_game_gives_the_native_frames(self):
+        script = 'tests/data/autopilot-game.txt'
+        native, _ = run_native(['--headless', '--input', os.path.join(SOURCE, script),
+                                '--frame-hashes', '-'])
+        self.browser.open(self.site, '--headless --input ' + script + ' --frame-hashes -')
+        self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
+        page = self.browser.stdout().splitlines()
+        native = native.splitlines()
+        self.assertEqual(len(page), len(native))
+        for frame, (in_page, in_native) in enumerate(zip(page, native), start=1):
+            self.assertEqual(in_page, in_native, 'frame %d' % frame)
+
+    def test_the_timedemo_plays_every_frame_and_prints_its_speed(self):
+        script = 'tests/data/autopilot-game.txt'
+        native, _ = run_native(['--timedemo', os.path.join(SOURCE, script)])
+        self.browser.open(self.site, '--timedemo ' + script)
+        self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
+        in_page = self.browser.stdout().strip()
+        self.assertRegex(in_page, r'^timedemo frames=11901 seconds=[0-9.]+ fps=[0-9]+$')
+        sys.stderr.write('\n  native:  %s\n  browser: %s\n' % (native.strip(), in_page))
+
+    def send(self, *keys, pause=1.0):
+        ActionChains(self.browser.driver).send_keys(*keys).perform()
+        time.sleep(pause)
+
+    def recorded(self):
+        """The events of the input script that the page writes to its output (--record -)."""
+        return [line.split(' ', 1)[1] for line in self.browser.stdout().splitlines()
+                if line[:1].isdigit()]
+
+    def test_typed_keys_start_a_game_and_fire_a_shot_that_shows(self):
+        # Yellow (the palette's colour 14) shows nowhere in the first level until the gun fires.
+        watcher = """
+          window.yellowSeen = 0;
+          const canvas = document.getElementById('canvas');
+          const context = canvas.getContext('2d');
+          (function look() {
+            const data = context.getImageData(0, 0, 320, 200).data;
+            let yellow = 0;
+            for (let i = 0; i < data.length; i += 4) {
+              if (data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 85) ++yellow;
+            }
+            window.yellowSeen = Math.max(window.yellowSeen, yellow);
+            requestAnimationFrame(look);
+          })();
+        """
+        self.browser.open(self.site, '--seed 3 --record -')
+        driver = self.browser.driver
+        driver.find_element('id', 'canvas').click()
+        # Escape ends the banner and then the story; space starts a game and skips the level's
+        # introduction.
+        self.send(Keys.ESCAPE)
+        self.send(Keys.ESCAPE, pause=1.5)
+        self.send(Keys.SPACE, pause=1.5)
+        self.send(Keys.SPACE, pause=2.0)
+        driver.execute_script(watcher)
+        time.sleep(1.0)
+        self.assertEqual(driver.execute_script('return window.yellowSeen'), 0)
+        self.send(Keys.SPACE, pause=0)
+        WebDriverWait(driver, 10, poll_frequency=0.05).until(
+            lambda d: d.execute_script('return window.yellowSeen') > 100)
+        # Shift and 1 is the Finnish layout's "!", whatever the layout.
+        ActionChains(driver).key_down(Keys.SHIFT).send_keys('1').key_up(Keys.SHIFT).perform()
+        self.send(Keys.LEFT, pause=0.5)
+        keys = [event for event in self.recorded() if event.startswith('key ')]
+        self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key space', 'key space',
+                                'key !', 'key left'])
+        self.assertEqual(driver.title, 'Purnakka')  # still playing
+
+    def test_prompts_take_typed_text_with_a_umlaut_and_o_umlaut(self):
+        self.browser.open(self.site, '--seed 3 --record -')
+        self.browser.driver.find_element('id', 'canvas').click()
+        self.send(Keys.ESCAPE)
+        self.send(Keys.ESCAPE, pause=1.5)
+        self.send(Keys.ENTER, pause=1.5)  # the password prompt
+        self.send('Ö', 'l', 'j', 'y', 'ä', 'x', Keys.BACKSPACE, Keys.ENTER, pause=1.0)
+        lines = [event for event in self.recorded() if event.startswith('line ')]
+        self.assertEqual(lines, ['line Öljyä'])
+
+    def test_a_new_record_survives_a_reload(self):
+        # The password game beats the shipped record; the statistics page of the title screen
+        # comes 600 frames after the 800 of the opening story.
+        game = 'tests/data/password-game.txt'
+        _, new_record = run_native(['--headless', '--input', os.path.join(SOURCE, game)])
+        with tempfile.NamedTemporaryFile() as record:
+            record.write(new_record)
+            record.flush()
+            with_new, _ = run_native(['--headless', '--frames', '1400', '--frame-hashes', '-'],
+                                     record.name)
+        with_shipped, _ = run_native(['--headless', '--frames', '1400', '--frame-hashes', '-'])
+        statistics_new = with_new.splitlines()[-1]
+        self.assertNotEqual(statistics_new, with_shipped.splitlines()[-1])
+
+        self.browser.open(self.site, '--headless --input ' + game)
+        self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
+        self.browser.open(self.site, '--headless --frames 1400 --frame-hashes -')
+        self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
+        self.assertEqual(self.browser.stdout().splitlines()[-1], statistics_new)
+
+
+if __name__ == '__main__':
+    unittest.main(verbosity=2)

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the game for the browser with Debian's emscripten: the site (index.html, page.js,
+# page.css, purnakka.js, purnakka.wasm) into OUTDIR (default build-web/site), and beside it
+# build-web/purnakka_node.js, the same program for node (headless runs on the real files).
+# Usage: tools/build-web.sh [OUTDIR]
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$top/build-web/site}"
+build="$top/build-web"
+
+packages=(emscripten node-acorn cmake make g++ zlib1g-dev console-setup-linux)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Debian's emscripten finds acorn through NODE_PATH. emcmake would set a node option that
+# today's node refuses, so the toolchain file is named directly.
+export NODE_PATH=/usr/share/nodejs
+toolchain="$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake"
+[ -f "$toolchain" ] || toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
+cmake --build "$build" -j "${PURNAKKA_JOBS:-4}" --target purnakka purnakka_node purnakka_web_tests
+if [ "$(readlink -f "$out")" != "$(readlink -f "$build/site")" ]; then
+  mkdir -p "$out"
+  cp "$build"/site/* "$out"/
+fi
+echo "The site is in $out"

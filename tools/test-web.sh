@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The browser build and its tests: the site built with emscripten, its unit tests and the
+# recorded game's replay under node, then the page in a real headless Chromium. Needs the native
+# build in build/ (tools/test.sh makes it first).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+"$top/tools/build-web.sh" "$top/build-web/site"
+echo "== the browser build's unit tests under node"
+node "$top/build-web/purnakka_web_tests.js" --gtest_brief=1
+echo "== the recorded game under node"
+"$top/tests/web/node_replay_test.sh" "$top/build-web/purnakka_node.js" "$top/build/purnakka" "$top"
+echo "== the page in Chromium"
+/usr/bin/python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
+for file in purnakka.wasm purnakka.js; do
+  echo "$file: $(stat -c %s "$top/build-web/site/$file") bytes, $(gzip -9c "$top/build-web/site/$file" | wc -c) gzipped"
+done
