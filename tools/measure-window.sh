@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the real window under a virtual X server: presented frames per second, the spread of
 # the frame intervals and the processor time used, as a share of one core.
-# Usage: tools/measure-window.sh [SECONDS] [PURNAKKA OPTION]...
+# Usage: tools/measure-window.sh [SECONDS] [--title] [PURNAKKA OPTION]...
 # The game starts in a scratch directory with the shipped Data.dat; the first WARMUP seconds
-# (default 2: start-up and calibration) are left out of the figures.
+# (default 2: start-up and calibration) are left out of the figures. --title skips the banner and
+# the opening story with two Escapes, so that the figures are the title screen's.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-10}"
@@ -13,6 +14,11 @@ purnakka="${PURNAKKA:-$top/build/purnakka}"
 
 cp "$top/data/Data.dat" "$work/Data.dat"
 cd "$work"
+if [ "${1:-}" = --title ]; then
+  shift
+  printf 'purnakka-input 1\n0 key escape\n1 key escape\n' >"$work/title.txt"
+  set -- --input "$work/title.txt" "$@"
+fi
 "$purnakka" --frame-hashes "$work/frames" "$@" >"$work/game.log" 2>&1 &
 game=$!
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }

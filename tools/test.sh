@@ -2,9 +2,10 @@
 # Builds everything and runs every test: the normal build, the source checks
 # (tools/check-source.sh), the browser build in node and in a headless Chromium
 # (tools/test-web.sh), the same tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer, a bounded run of every fuzz target,
-# and a soak of whole headless games under the sanitizers. PURNAKKA_QUICK=1 runs the normal
-# build's tests only; PURNAKKA_FUZZ_SECONDS and PURNAKKA_SOAK_RUNS set how long the others run.
+# and UndefinedBehaviorSanitizer, every fuzz corpus replayed and a fixed-seed run of every fuzz
+# target (the same commit always gives the same result), and a soak of whole headless games
+# under the sanitizers. PURNAKKA_QUICK=1 runs the normal build's tests only; PURNAKKA_FUZZ_RUNS
+# and PURNAKKA_SOAK_RUNS set how long the others run. Open-ended fuzzing: tools/fuzz.sh SECONDS.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -29,7 +30,7 @@ cmake --build "$top/build-sanitize" -j "$jobs"
 ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
 
 echo "== fuzzing"
-"$top/tools/fuzz.sh" "${PURNAKKA_FUZZ_SECONDS:-60}"
+"$top/tools/fuzz.sh" check "${PURNAKKA_FUZZ_RUNS:-2000000}"
 
 echo "== soak"
 "$top/tools/soak.sh" "$top/build-sanitize/purnakka" "${PURNAKKA_SOAK_RUNS:-30}" 30000

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_game.h"
+
 namespace purnakka {
 namespace {
 
@@ -111,6 +113,32 @@ TEST(ScriptInputTest, DeliversByFrameButAtOnceWhileTheGameWaits) {
   EXPECT_FALSE(input.TakeClock(clock));
   input.Pump(9, false, events);
   EXPECT_EQ(events.back().text, "d");
+  EXPECT_TRUE(input.Exhausted());
+}
+
+// As on the keyboard, a scripted key that finds the buffer full is dropped, not kept back: the
+// keys after it come at their own frames.
+TEST(ScriptInputTest, AKeyThatFindsTheBufferFullIsDropped) {
+  std::string script = "purnakka-input 1\n";
+  for (char key = 'a'; key < 'a' + 20; ++key)
+    script += std::string("0 key ") + key + "\n";
+  script += "1 key z\n";
+  ScriptParseResult parsed = ParseInputScript(script);
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  ScriptInput input(std::move(*parsed.script));
+  testing::TestGame t;
+  t.platform.AttachInput(&input);
+  const auto readAll = [&] {
+    std::string read;
+    for (std::string k; !(k = t.platform.ReadKey()).empty();)
+      read += k;
+    return read;
+  };
+  t.platform.SetDisplayMode();  // the keys due before the first frame
+  EXPECT_EQ(readAll(), "abcdefghijklmno");
+  t.platform.FlipPages(1, 0);
+  t.platform.WaitForRetrace();  // the keys of frame 1
+  EXPECT_EQ(readAll(), "z");
   EXPECT_TRUE(input.Exhausted());
 }
 
