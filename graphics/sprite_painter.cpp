@@ -17,9 +17,7 @@ constexpr int kWidestWindow = 64;
 constexpr ColourMap kSameColours;
 
 // Screen columns (or rows) from..to of a cell's box, clipped; empty when from > to.
-struct Stretch {
-  int from, to;
-};
+using Stretch = PcDisplay::Span;
 
 inline Stretch Clipped(std::int64_t corner, std::int64_t extent, int limit) {
   const std::int64_t from = std::max<std::int64_t>(std::min(corner, corner + extent), 0);
@@ -65,10 +63,7 @@ class LineLayout {
     }
   }
   void CopyOnto(PcDisplay& screen, Stretch band) const {
-    for (int k = 0; k < count_; ++k) {
-      const Stretch s = covered_[k];
-      screen.CopyBand(band.from, band.to, s.from, line_ + kSlack + s.from, s.to - s.from + 1);
-    }
+    screen.CopyBand(band.from, band.to, line_ + kSlack, covered_, count_);
   }
 
  private:

@@ -158,7 +158,8 @@ TEST(PcDisplayPageTest, NothingOfAClearedPictureShowsWhateverIsDrawnFirst) {
       {"a copied run",
        [](PcDisplay& d) {
          const std::uint8_t colours[kScreenWidth] = {5, 5, 5, 5};
-         d.CopyBand(180, 181, 0, colours, 4);
+         const PcDisplay::Span span{0, 3};
+         d.CopyBand(180, 181, colours, &span, 1);
        },
        8},
   };

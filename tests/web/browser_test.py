@@ -62,9 +62,12 @@ class Site:
 class Browser:
     """A Chromium with a fresh profile: its own stored record."""
 
-    def __init__(self):
+    def __init__(self, touch=False):
         self.profile = tempfile.mkdtemp(prefix='purnakka-profile-')
         options = webdriver.ChromeOptions()
+        if touch:
+            options.add_experimental_option('mobileEmulation', {'deviceMetrics': {
+                'width': 800, 'height': 700, 'pixelRatio': 1.0, 'touch': True}})
         options.binary_location = BROWSER
         options.add_argument('--headless=new')
         options.add_argument('--user-data-dir=' + self.profile)
@@ -103,7 +106,7 @@ class BrowserTest(unittest.TestCase):
         cls.site.close()
 
     def setUp(self):
-        self.browser = Browser()
+        self.browser = Browser(touch=self._testMethodName.startswith('test_touch'))
 
     def tearDown(self):
         self.browser.close()
@@ -176,6 +179,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key space', 'key space',
                                 'key !', 'key left'])
         self.assertEqual(driver.title, 'Purnakka')  # still playing
+        self.assertFalse(driver.find_element('id', 'touch').is_displayed())
 
     def test_prompts_take_typed_text_with_a_umlaut_and_o_umlaut(self):
         self.browser.open(self.site, '--seed 3 --record -')
@@ -186,6 +190,76 @@ class BrowserTest(unittest.TestCase):
         self.send('Ö', 'l', 'j', 'y', 'ä', 'x', Keys.BACKSPACE, Keys.ENTER, pause=1.0)
         lines = [event for event in self.recorded() if event.startswith('line ')]
         self.assertEqual(lines, ['line Öljyä'])
+
+    def test_touch_buttons_and_the_text_field_reach_the_game(self):
+        self.browser.open(self.site, '--seed 3 --record -')
+        driver = self.browser.driver
+        self.assertTrue(driver.find_element('id', 'touch').is_displayed())
+        button = lambda label: driver.find_element(
+            'xpath', '//div[@id="touch"]//button[text()="%s"]' % label)
+        for label, pause in (('Esc', 1.0), ('Esc', 1.5), ('Enter', 1.5)):
+            button(label).click()
+            time.sleep(pause)
+        driver.find_element('id', 'typed').send_keys('halkoa')
+        driver.find_element('css selector', '#typing button').click()
+        time.sleep(1.0)
+        events = self.recorded()
+        self.assertEqual([e for e in events if e.startswith('key ')],
+                         ['key escape', 'key escape', 'key enter'])
+        self.assertEqual([e for e in events if e.startswith('line ')], ['line halkoa'])
+
+    def test_f12_downloads_the_picture_as_a_png(self):
+        catcher = """
+          window.downloads = [];
+          HTMLAnchorElement.prototype.click = function () {
+            const name = this.download;
+            fetch(this.href).then(r => r.blob()).then(createImageBitmap).then(function (image) {
+              const sheet = document.createElement('canvas');
+              sheet.width = image.width;
+              sheet.height = image.height;
+              const context = sheet.getContext('2d');
+              context.drawImage(image, 0, 0);
+              const data = context.getImageData(0, 0, image.width, image.height).data;
+              const colours = new Set();
+              for (let i = 0; i < data.length; i += 4) colours.add(data[i] * 65536 + data[i + 1] * 256 + data[i + 2]);
+              window.downloads.push([name, image.width, image.height, Array.from(colours).sort()]);
+            });
+          };
+        """
+        self.browser.open(self.site, '--seed 3')
+        driver = self.browser.driver
+        driver.execute_script(catcher)
+        driver.find_element('id', 'canvas').click()
+        time.sleep(1.0)  # the banner: white and light grey text on black
+        self.send(Keys.F12, pause=0)
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script('return downloads.length'))
+        driver.find_element('id', 'picture').click()
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script('return downloads.length') == 2)
+        downloads = driver.execute_script('return downloads')
+        palette = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                   0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF}
+        self.assertEqual([d[0] for d in downloads], ['purnakka-0001.png', 'purnakka-0002.png'])
+        for name, width, height, colours in downloads:
+            self.assertEqual((width, height), (320, 200), name)
+            self.assertGreater(len(colours), 1, name)
+            self.assertTrue(set(colours) <= palette, name)
+
+    def test_a_fatal_error_shows_says_so_and_ends_at_a_key(self):
+        # The record is read after the opening story.
+        self.browser.open(self.site, '--data nowhere/Data.dat')
+        driver = self.browser.driver
+        driver.find_element('id', 'canvas').click()
+        self.send(Keys.ESCAPE)
+        self.send(Keys.ESCAPE, pause=0)
+        message = driver.find_element('id', 'message')
+        WebDriverWait(driver, 10).until(lambda d: message.is_displayed())
+        self.assertIn('Data.dat', message.text)
+        self.assertEqual(message.get_attribute('role'), 'alert')
+        time.sleep(1.0)
+        self.assertEqual(driver.title, 'Purnakka')  # waiting for a key, and the page answers
+        self.send(Keys.SPACE, pause=0)
+        self.assertEqual(self.browser.wait_for_exit(10), 'exit 1')
+        self.assertIn('exit status 1', message.text)
 
     def test_a_new_record_survives_a_reload(self):
         # The password game beats the shipped record; the statistics page of the title screen
