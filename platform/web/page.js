@@ -281,11 +281,41 @@
     }
   }
 
+  // --- the language: Finnish unless the player chose English; a switch starts the game afresh
+
+  const kLanguageKey = 'purnakka.lang';
+  const languageButton = document.getElementById('language');
+
+  function storedLanguage() {
+    return localStorage.getItem(kLanguageKey) === 'en' ? 'en' : 'fi';
+  }
+
+  function showLanguage() {
+    const english = storedLanguage() === 'en';
+    document.documentElement.lang = english ? 'en' : 'fi';
+    // The button offers the other language, in that language.
+    languageButton.lang = english ? 'fi' : 'en';
+    languageButton.textContent = english ? 'Suomeksi' : 'In English';
+    languageButton.title = english ? 'Pelaa suomeksi (peli alkaa alusta)' :
+                                     'Play in English (the game starts again)';
+  }
+
+  languageButton.addEventListener('click', function () {
+    localStorage.setItem(kLanguageKey, storedLanguage() === 'en' ? 'fi' : 'en');
+    // A record just written reaches the browser's store before the page starts again.
+    const restart = function () { location.reload(); };
+    try {
+      keepFiles(restart);
+    } catch (error) {
+      restart();  // the program has not started yet: nothing to keep
+    }
+  });
+
   // --- the command line
 
-  // Options the page keeps for the player between visits (a language, say); none yet.
+  // Options the page keeps for the player between visits: the language of the game's texts.
   function storedArguments() {
-    return [];
+    return storedLanguage() === 'en' ? ['--lang', 'en'] : [];
   }
 
   function commandLine() {
@@ -362,6 +392,7 @@
   new ResizeObserver(fitCanvas).observe(screen);
   screen.addEventListener('click', function () { canvas.focus(); });
   setUpTouch();
+  showLanguage();
   fitCanvas();
   canvas.focus();
   requestAnimationFrame(showPrintedEachFrame);

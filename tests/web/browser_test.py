@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The browser build in a real headless Chromium: a recorded game replays to the native frames,
-typed keys reach the game, and a new record survives a reload.
+typed keys reach the game, a new record survives a reload, and the language switch restarts the
+game in English and is remembered.
 
 Usage: browser_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR
 """
@@ -17,6 +18,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 SITE, NATIVE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
@@ -309,6 +311,35 @@ class BrowserTest(unittest.TestCase):
         self.browser.open(self.site, '--headless --frames 1400 --frame-hashes -')
         self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
         self.assertEqual(self.browser.stdout().splitlines()[-1], statistics_new)
+
+    def test_the_language_switch_restarts_in_english_and_is_remembered(self):
+        # Frame 350 shows the story's first caption.
+        arguments = ['--headless', '--frames', '350', '--frame-hashes', '-']
+        finnish = run_native(arguments)[0].splitlines()[-1]
+        english = run_native(['--lang', 'en'] + arguments)[0].splitlines()[-1]
+        self.assertNotEqual(finnish, english)
+        driver = self.browser.driver
+
+        def last_frame():
+            self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
+            return self.browser.stdout().splitlines()[-1]
+
+        def switch():
+            button = driver.find_element('id', 'language')
+            button.click()
+            WebDriverWait(driver, 30).until(expected_conditions.staleness_of(button))
+
+        self.browser.open(self.site, ' '.join(arguments))
+        self.assertEqual(last_frame(), finnish)
+        self.assertEqual(driver.find_element('id', 'language').text, 'In English')
+        switch()
+        self.assertEqual(last_frame(), english)
+        self.assertEqual(driver.find_element('id', 'language').text, 'Suomeksi')
+        self.assertEqual(driver.execute_script('return document.documentElement.lang'), 'en')
+        driver.refresh()
+        self.assertEqual(last_frame(), english)  # remembered
+        switch()
+        self.assertEqual(last_frame(), finnish)
 
 
 if __name__ == '__main__':
