@@ -78,29 +78,6 @@ class PcDisplay {
         static_cast<std::uint64_t>(covered) * static_cast<std::uint64_t>(yLast - yFirst + 1);
   }
 
-  // Fills of up to 32 bytes in overlapping words: the rows of the status bars and the like are
-  // a few dozen bytes, where a call into the library costs more than the fill.
-  static void FillBytes(std::uint8_t* to, std::uint8_t value, int length) {
-    const std::uint64_t word = value * 0x0101010101010101ULL;
-    if (length > 32) {
-      std::memset(to, value, static_cast<std::size_t>(length));
-    } else if (length >= 16) {
-      std::memcpy(to, &word, 8);
-      std::memcpy(to + 8, &word, 8);
-      std::memcpy(to + length - 16, &word, 8);
-      std::memcpy(to + length - 8, &word, 8);
-    } else if (length >= 8) {
-      std::memcpy(to, &word, 8);
-      std::memcpy(to + length - 8, &word, 8);
-    } else if (length >= 4) {
-      std::memcpy(to, &word, 4);
-      std::memcpy(to + length - 4, &word, 4);
-    } else {
-      for (int i = 0; i < length; ++i)
-        to[i] = value;
-    }
-  }
-
   // Pixels written by boxes, lines, points and text since the display was made (benchmarks
   // compare drawing with plain fills of as many pixels).
   std::uint64_t pixelsWritten() const { return pixelsWritten_; }
@@ -123,9 +100,12 @@ class PcDisplay {
   // call into the library costs more than the copy.
   static void CopyDown(std::uint8_t* row, std::uint8_t* end, const std::uint8_t* colours,
                        int length) {
-    if (length > 32) {
+    if (length > 64) {
       for (; row != end; row += kScreenWidth)
         std::memcpy(row, colours, static_cast<std::size_t>(length));
+    } else if (length >= 32) {
+      for (; row != end; row += kScreenWidth)
+        CopyOverlapping<32>(row, colours, length);
     } else if (length >= 16) {
       for (; row != end; row += kScreenWidth)
         CopyOverlapping<16>(row, colours, length);
