@@ -153,15 +153,32 @@ void PcDisplay::Line(float fx1, float fy1, float fx2, float fy2, int colour) {
   const std::int64_t majorLimit = (steep ? kScreenHeight : kScreenWidth) - 1;
   const std::int64_t minorLimit = (steep ? kScreenWidth : kScreenHeight) - 1;
   const std::int64_t dx = x2 - x1, dy = y2 - y1;
-  for (std::int64_t m = std::max<std::int64_t>(x1, 0); m <= std::min(x2, majorLimit); ++m) {
-    std::int64_t n = y1;
-    // No overflow: m is on the screen and the ends lie within +-2^30, so the product stays
-    // below 2^63.
-    if (dx != 0) n = y1 + FloorDiv(2 * (m - x1) * dy + dx, 2 * dx);
-    if (n < 0 || n > minorLimit) continue;
-    const std::int64_t px = steep ? n : m, py = steep ? m : n;
-    page[py * kScreenWidth + px] = c;
-    ++pixelsWritten_;
+  const std::int64_t first = std::max<std::int64_t>(x1, 0), last = std::min(x2, majorLimit);
+  if (first > last) return;
+  // At m the other coordinate is y1 + floor((2 (m - x1) dy + dx) / (2 dx)). The quotient and its
+  // remainder are carried from one m to the next: with |dy| <= dx the quotient moves by at most
+  // one a step. No overflow: m is on the screen and the ends lie within +-2^30, so the product
+  // stays below 2^63.
+  const std::int64_t divisor = 2 * std::max<std::int64_t>(dx, 1);
+  const std::int64_t start = dx == 0 ? 0 : 2 * (first - x1) * dy + dx;
+  const std::int64_t step = dx == 0 ? 0 : 2 * dy;
+  std::int64_t quotient = FloorDiv(start, divisor);
+  std::int64_t remainder = start - quotient * divisor;  // 0 <= remainder < divisor
+  for (std::int64_t m = first; m <= last; ++m) {
+    const std::int64_t n = y1 + quotient;
+    if (n >= 0 && n <= minorLimit) {
+      const std::int64_t px = steep ? n : m, py = steep ? m : n;
+      page[py * kScreenWidth + px] = c;
+      ++pixelsWritten_;
+    }
+    remainder += step;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++quotient;
+    } else if (remainder < 0) {
+      remainder += divisor;
+      --quotient;
+    }
   }
 }
 
