@@ -170,6 +170,28 @@
     });
   }
 
+  // --- game pads in the standard layout: the program turns them into keys as the window does
+
+  // Buttons of the standard layout in the order the program reads them: A, X, Y, the left and
+  // right shoulder, Start, Back, then the d-pad's left, right, up and down.
+  const kPadButtons = [0, 2, 3, 4, 5, 9, 8, 14, 15, 12, 13];
+
+  function readPads(state, count) {
+    state.fill(0);
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    let slot = 0;
+    for (const pad of pads) {
+      if (!pad || !pad.connected || pad.mapping !== 'standard' || slot >= count) continue;
+      const values = [1];
+      for (const button of kPadButtons) {
+        values.push(pad.buttons[button] && pad.buttons[button].pressed ? 1 : 0);
+      }
+      values.push(pad.axes[0] || 0, pad.axes[1] || 0, pad.buttons[7] ? pad.buttons[7].value : 0);
+      state.set(values, slot * values.length);
+      ++slot;
+    }
+  }
+
   function notify(text) {
     notice.textContent = text;
     clearTimeout(noticeTimer);
@@ -344,7 +366,8 @@
     notify: notify,
     typing: function (on) { typing = on; },
     keepFiles: function () { keepFiles(null); },
-    // A press by its neutral name, for other controls of the page (a game pad, say).
+    readPads: readPads,
+    // A press by its neutral name, for other controls of the page.
     press: press,
   };
 
@@ -365,8 +388,8 @@
     },
   };
 
-  window.addEventListener('resize', fitCanvas);
-  document.addEventListener('fullscreenchange', fitCanvas);
+  // The picture's room changes with the window, full screen, and the output growing below it.
+  new ResizeObserver(fitCanvas).observe(screen);
   screen.addEventListener('click', function () { canvas.focus(); });
   setUpTouch();
   showLanguage();

@@ -261,6 +261,37 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.browser.wait_for_exit(10), 'exit 1')
         self.assertIn('exit status 1', message.text)
 
+    def test_a_game_pad_plays_as_the_keys(self):
+        # A pad in the standard layout, held by the test in place of the browser's.
+        self.browser.open(self.site, '--seed 3 --record -')
+        driver = self.browser.driver
+        driver.execute_script("""
+          window.testPad = {connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                            buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+          navigator.getGamepads = () => [null, window.testPad];
+        """)
+
+        def hold(button, value, pause):
+            driver.execute_script(
+                'testPad.buttons[arguments[0]] = {pressed: arguments[1] > 0.5, value: arguments[1]}',
+                button, value)
+            time.sleep(0.15)
+            driver.execute_script(
+                'testPad.buttons[arguments[0]] = {pressed: false, value: 0}', button)
+            time.sleep(pause)
+
+        back, a, x, right_trigger, dpad_left = 8, 0, 2, 7, 14
+        hold(back, 1, 1.0)
+        hold(back, 1, 1.5)
+        hold(a, 1, 1.5)  # on the title A starts a game
+        hold(a, 1, 2.0)
+        hold(right_trigger, 0.8, 0.3)
+        hold(x, 1, 0.3)
+        hold(dpad_left, 1, 0.5)
+        keys = [event for event in self.recorded() if event.startswith('key ')]
+        self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key space', 'key space',
+                                'key 1', 'key left'])
+
     def test_a_new_record_survives_a_reload(self):
         # The password game beats the shipped record; the statistics page of the title screen
         # comes 600 frames after the 800 of the opening story.
