@@ -22,6 +22,7 @@
   let typing = false;
   let presses = [];
   let printed = [];
+  let printTimer = 0;
   let noticeTimer = 0;
 
   // --- the picture
@@ -203,17 +204,20 @@
     message.textContent += (message.textContent ? '\n' : '') + text;
   }
 
-  // --- the program's standard output, gathered and shown a frame at a time
+  // --- the program's standard output, gathered and shown a few times a second (by a timer, so
+  // that it goes on in a hidden tab)
 
   function showPrinted() {
+    clearTimeout(printTimer);
+    printTimer = 0;
     if (printed.length === 0) return;
     stdout.append(document.createTextNode(printed.join('\n') + '\n'));
     printed = [];
   }
 
-  function showPrintedEachFrame() {
-    showPrinted();
-    requestAnimationFrame(showPrintedEachFrame);
+  function print(text) {
+    printed.push(text);
+    if (!printTimer) printTimer = setTimeout(showPrinted, 100);
   }
 
   // --- the stored folder: the record survives a reload
@@ -375,7 +379,7 @@
   window.Module = {
     arguments: line.args,
     preRun: [function () { prepareFiles(line.fetched); }],
-    print: function (text) { printed.push(text); },
+    print: print,
     printErr: function (text) {
       console.error(text);
       say(text);
@@ -395,7 +399,6 @@
   showLanguage();
   fitCanvas();
   canvas.focus();
-  requestAnimationFrame(showPrintedEachFrame);
 
   const program = document.createElement('script');
   program.src = 'purnakka.js';

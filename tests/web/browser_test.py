@@ -83,6 +83,18 @@ class Browser:
             url += '?args=' + urllib.parse.quote(args)
         self.driver.get(url)
 
+    def play(self, site, args):
+        """Opens the page for live play and waits until the game draws: keys sent earlier come
+        before the game reads any."""
+        self.open(site, args)
+        self.driver.execute_script("""
+          window.framesShown = 0;
+          const show = purnakkaPage.show;
+          purnakkaPage.show = function (page) { ++window.framesShown; show(page); };
+        """)
+        WebDriverWait(self.driver, 60, poll_frequency=0.05).until(
+            lambda d: d.execute_script('return window.framesShown') >= 3)
+
     def wait_for_exit(self, seconds=300):
         WebDriverWait(self.driver, seconds, poll_frequency=0.2).until(
             lambda d: d.title.startswith('exit'))
@@ -157,7 +169,7 @@ class BrowserTest(unittest.TestCase):
             requestAnimationFrame(look);
           })();
         """
-        self.browser.open(self.site, '--seed 3 --record -')
+        self.browser.play(self.site, '--seed 3 --record -')
         driver = self.browser.driver
         driver.find_element('id', 'canvas').click()
         # F and Alt+Enter switch full screen, and neither is a key of the game's.
@@ -194,7 +206,7 @@ class BrowserTest(unittest.TestCase):
         self.assertFalse(driver.find_element('id', 'touch').is_displayed())
 
     def test_prompts_take_typed_text_with_a_umlaut_o_umlaut_and_f(self):
-        self.browser.open(self.site, '--seed 3 --record -')
+        self.browser.play(self.site, '--seed 3 --record -')
         self.browser.driver.find_element('id', 'canvas').click()
         self.send(Keys.ESCAPE)
         self.send(Keys.ESCAPE, pause=1.5)
@@ -206,7 +218,7 @@ class BrowserTest(unittest.TestCase):
         self.assertIsNone(self.browser.driver.execute_script('return document.fullscreenElement'))
 
     def test_touch_buttons_and_the_text_field_reach_the_game(self):
-        self.browser.open(self.site, '--seed 3 --record -')
+        self.browser.play(self.site, '--seed 3 --record -')
         driver = self.browser.driver
         self.assertTrue(driver.find_element('id', 'touch').is_displayed())
         button = lambda label: driver.find_element(
@@ -240,7 +252,7 @@ class BrowserTest(unittest.TestCase):
             });
           };
         """
-        self.browser.open(self.site, '--seed 3')
+        self.browser.play(self.site, '--seed 3')
         driver = self.browser.driver
         driver.execute_script(catcher)
         driver.find_element('id', 'canvas').click()
@@ -260,7 +272,7 @@ class BrowserTest(unittest.TestCase):
 
     def test_a_fatal_error_shows_says_so_and_ends_at_a_key(self):
         # The record is read after the opening story.
-        self.browser.open(self.site, '--data nowhere/Data.dat')
+        self.browser.play(self.site, '--data nowhere/Data.dat')
         driver = self.browser.driver
         driver.find_element('id', 'canvas').click()
         self.send(Keys.ESCAPE)
@@ -277,7 +289,7 @@ class BrowserTest(unittest.TestCase):
 
     def test_a_game_pad_plays_as_the_keys(self):
         # A pad in the standard layout, held by the test in place of the browser's.
-        self.browser.open(self.site, '--seed 3 --record -')
+        self.browser.play(self.site, '--seed 3 --record -')
         driver = self.browser.driver
         driver.execute_script("""
           window.testPad = {connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
@@ -305,6 +317,23 @@ class BrowserTest(unittest.TestCase):
         keys = [event for event in self.recorded() if event.startswith('key ')]
         self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key space', 'key space',
                                 'key 1', 'key left'])
+
+    def test_a_frozen_tab_goes_on_where_it_was(self):
+        # The browser stops a hidden or frozen tab's timers; the game's sleep then simply ends
+        # late, and the game goes on.
+        self.browser.play(self.site, '--seed 3 --frame-hashes -')
+        driver = self.browser.driver
+        time.sleep(1.5)
+        driver.execute_cdp_cmd('Page.setWebLifecycleState', {'state': 'frozen'})
+        time.sleep(2.0)
+        driver.execute_cdp_cmd('Page.setWebLifecycleState', {'state': 'active'})
+        time.sleep(2.0)
+        times = [float(line.split()[2]) for line in self.browser.stdout().splitlines()]
+        gaps = [later - earlier for earlier, later in zip(times, times[1:])]
+        frozen = gaps.index(max(gaps))
+        self.assertGreater(max(gaps), 1.0)
+        self.assertGreater(len(times) - frozen, 10)  # frames after the tab came back
+        self.assertEqual(driver.title, 'Purnakka')
 
     def test_a_new_record_survives_a_reload(self):
         # The password game beats the shipped record; the statistics page of the title screen
