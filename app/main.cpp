@@ -66,6 +66,7 @@ int Run(const Options& o) {
   request.dataFile = o.dataFile;
   request.dataGiven = o.dataGiven;
   request.userRecord = o.userRecord;
+  request.headless = o.headless;
   request.shippedRecord =
       ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
   request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

@@ -43,7 +43,8 @@ RecordChoice ChooseRecord(const RecordRequest& request) {
   std::error_code error;
   const bool installed = !request.shippedRecord.empty() && fs::exists(request.shippedRecord, error);
   if (request.dataGiven) return {request.dataFile, {}};
-  if (!request.userRecord && (fs::exists(request.dataFile, error) || !installed)) {
+  if (!request.userRecord &&
+      (request.headless || fs::exists(request.dataFile, error) || !installed)) {
     return {request.dataFile, {}};
   }
   if (request.userFolder.empty()) return {{}, "no home folder for the record (HOME is not set)"};

@@ -19,12 +19,14 @@ struct RecordChoice {
 };
 
 // The record file of a run. --data, or a Data.dat in the working directory, is used as it is;
-// --user-record, or an installed program started elsewhere, uses the user's data folder and puts
-// the shipped record there the first time (never over an existing one).
+// --user-record, or an installed program started elsewhere in a window, uses the user's data
+// folder and puts the shipped record there the first time (never over an existing one). A
+// headless run (a replay, a test, a tool) never falls back on the player's record by itself.
 struct RecordRequest {
   std::string dataFile;  // as the command line gave it, or the default Data.dat
   bool dataGiven = false;
   bool userRecord = false;
+  bool headless = false;
   std::filesystem::path shippedRecord;  // the installed copy; empty or missing when not installed
   std::filesystem::path userFolder;     // UserRecordFolder()
 };

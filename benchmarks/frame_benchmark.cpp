@@ -7,6 +7,7 @@
 //   cmake --build build-bench --target frame_benchmark && build-bench/benchmarks/frame_benchmark
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,7 +93,10 @@ class FrameAgainstFills {
       : name_(name), platform_(backend_), game_(platform_), frame_(frame) {
     start_ = setup(game_);
     pixels_ = RunFrame();
-    flat_.resize(pixels_);
+    // Both fills start on a cache line, whatever the addresses a run is given.
+    flatStore_.resize(pixels_ + kLine);
+    flat_ =
+        flatStore_.data() + (kLine - reinterpret_cast<std::uintptr_t>(flatStore_.data()) % kLine);
   }
 
   std::string_view name() const { return name_; }
@@ -124,8 +128,8 @@ class FrameAgainstFills {
   }
   void TimeFlatFill() {
     const auto t0 = Clock::now();
-    std::memset(flat_.data(), ++flatColour_ & 15, flat_.size());
-    KeepWritten(flat_.data());
+    std::memset(flat_, ++flatColour_ & 15, pixels_);
+    KeepWritten(flat_);
     const auto t1 = Clock::now();
     flat_seconds_ = std::min(flat_seconds_, Seconds(t0, t1));
   }
@@ -159,8 +163,10 @@ class FrameAgainstFills {
   GameState start_;
   std::uint64_t before_ = 0;
   std::uint64_t pixels_ = 0;
-  Page rows_{};
-  std::vector<std::uint8_t> flat_;
+  static constexpr std::size_t kLine = 64;
+  alignas(kLine) Page rows_{};
+  std::vector<std::uint8_t> flatStore_;
+  std::uint8_t* flat_ = nullptr;
   int flatColour_ = 0;
   int unsteady_ = 0;
   double frame_seconds_ = std::numeric_limits<double>::infinity();

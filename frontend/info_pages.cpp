@@ -63,7 +63,7 @@ std::optional<TextId> DifficultyName(float difficulty) {
   return std::nullopt;
 }
 
-// The rows of one game's numbers: score or best, level, accuracy and play time.
+// The rows of one game's level, accuracy and play time: the last game's or the best one's.
 struct GameRows {
   TextId level, accuracy, playTime;
 };

@@ -37,11 +37,12 @@ void TraceStage(Game& game, const char* stage) {
   const GameState& s = game.state;
   char line[256];
   std::snprintf(line, sizeof line,
-                "%-5s episode=%g level=%g frame=%ld score=%g health=%g fired=%g hit=%g boss=%g",
+                "%-5s episode=%g level=%g frame=%lld score=%g health=%g fired=%g hit=%g boss=%g",
                 stage, static_cast<double>(s.episode), static_cast<double>(s.level),
-                game.platform.framesPresented(), static_cast<double>(s.score),
-                static_cast<double>(s.health), static_cast<double>(s.shotsFired),
-                static_cast<double>(s.shotsHit), static_cast<double>(s.bossEnergy));
+                static_cast<long long>(game.platform.framesPresented()),
+                static_cast<double>(s.score), static_cast<double>(s.health),
+                static_cast<double>(s.shotsFired), static_cast<double>(s.shotsHit),
+                static_cast<double>(s.bossEnergy));
   game.platform.Trace(line);
 }
 

@@ -17,9 +17,7 @@ constexpr int kWidestWindow = 64;
 constexpr ColourMap kSameColours;
 
 // Screen columns (or rows) from..to of a cell's box, clipped; empty when from > to.
-struct Stretch {
-  int from, to;
-};
+using Stretch = PcDisplay::Span;
 
 inline Stretch Clipped(std::int64_t corner, std::int64_t extent, int limit) {
   const std::int64_t from = std::max<std::int64_t>(std::min(corner, corner + extent), 0);
@@ -65,10 +63,7 @@ class LineLayout {
     }
   }
   void CopyOnto(PcDisplay& screen, Stretch band) const {
-    for (int k = 0; k < count_; ++k) {
-      const Stretch s = covered_[k];
-      screen.CopyBand(band.from, band.to, s.from, line_ + kSlack + s.from, s.to - s.from + 1);
-    }
+    screen.CopyBand(band.from, band.to, line_ + kSlack, covered_, count_);
   }
 
  private:
@@ -163,15 +158,15 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
   // band: the same pixels as a box per cell, without a box per cell.
   LineLayout line;
   for (int r = window.rowFirst; r <= window.rowLast; ++r) {
-    const float y = originY + static_cast<float>(r) * pitchY;
-    if (std::isnan(y)) continue;
-    const Stretch band = Clipped(RoundHalfEven(y), boxHeight, kScreenHeight - 1);
-    if (band.from > band.to) continue;
     const std::int64_t rowStart =
         pictureStart + static_cast<std::int64_t>(r - window.rowFirst) * width;
     const int first = static_cast<int>(std::clamp<std::int64_t>(rowStart, 0, kAtlasSize));
     const int end = static_cast<int>(std::clamp<std::int64_t>(rowStart + width, 0, kAtlasSize));
-    if (first >= end) continue;
+    if (first >= end || opaque.FirstOpaque(first) >= end) continue;  // nothing to paint
+    const float y = originY + static_cast<float>(r) * pitchY;
+    if (std::isnan(y)) continue;
+    const Stretch band = Clipped(RoundHalfEven(y), boxHeight, kScreenHeight - 1);
+    if (band.from > band.to) continue;
     const int column = static_cast<int>(rowStart);  // the cell of picture column 0
     line.Start();
     for (int i = opaque.FirstOpaque(first); i < end;) {

@@ -14,6 +14,38 @@ bool AnyNan(float a, float b, float c = 0, float d = 0) {
   return std::isnan(a) || std::isnan(b) || std::isnan(c) || std::isnan(d);
 }
 
+// One colour onto the rows from `row` down to before `end`, one row apart, `length` bytes each.
+// The fill for the length is chosen once for all the rows: overlapping words up to 32 bytes, where
+// a call into the library costs more than the fill.
+void FillDown(std::uint8_t* row, std::uint8_t* end, std::uint8_t value, int length) {
+  const std::uint64_t word = value * 0x0101010101010101ULL;
+  if (length > 32) {
+    for (; row != end; row += kScreenWidth)
+      std::memset(row, value, static_cast<std::size_t>(length));
+  } else if (length >= 16) {
+    for (; row != end; row += kScreenWidth) {
+      std::memcpy(row, &word, 8);
+      std::memcpy(row + 8, &word, 8);
+      std::memcpy(row + length - 16, &word, 8);
+      std::memcpy(row + length - 8, &word, 8);
+    }
+  } else if (length >= 8) {
+    for (; row != end; row += kScreenWidth) {
+      std::memcpy(row, &word, 8);
+      std::memcpy(row + length - 8, &word, 8);
+    }
+  } else if (length >= 4) {
+    for (; row != end; row += kScreenWidth) {
+      std::memcpy(row, &word, 4);
+      std::memcpy(row + length - 4, &word, 4);
+    }
+  } else {
+    for (; row != end; row += kScreenWidth)
+      for (int i = 0; i < length; ++i)
+        row[i] = value;
+  }
+}
+
 // For each row of glyph bits, its eight pixels as bytes: 0xFF where the letter is, 0 elsewhere,
 // so that a row of a character is one eight-byte store.
 constexpr std::array<std::array<std::uint8_t, 8>, 256> MakeGlyphRowMasks() {
@@ -76,8 +108,7 @@ void PcDisplay::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
     blankFrom_[drawPage_] = std::max(blankFrom_[drawPage_], static_cast<int>(y2) + 1);
   } else {
     WriteBlankRows(drawPage_, static_cast<int>(y2));
-    for (int y = 0; y < height; ++y, row += kScreenWidth)
-      FillBytes(row, colour, width);
+    FillDown(row, row + height * kScreenWidth, colour, width);
   }
 }
 
@@ -122,15 +153,32 @@ void PcDisplay::Line(float fx1, float fy1, float fx2, float fy2, int colour) {
   const std::int64_t majorLimit = (steep ? kScreenHeight : kScreenWidth) - 1;
   const std::int64_t minorLimit = (steep ? kScreenWidth : kScreenHeight) - 1;
   const std::int64_t dx = x2 - x1, dy = y2 - y1;
-  for (std::int64_t m = std::max<std::int64_t>(x1, 0); m <= std::min(x2, majorLimit); ++m) {
-    std::int64_t n = y1;
-    // No overflow: m is on the screen and the ends lie within +-2^30, so the product stays
-    // below 2^63.
-    if (dx != 0) n = y1 + FloorDiv(2 * (m - x1) * dy + dx, 2 * dx);
-    if (n < 0 || n > minorLimit) continue;
-    const std::int64_t px = steep ? n : m, py = steep ? m : n;
-    page[py * kScreenWidth + px] = c;
-    ++pixelsWritten_;
+  const std::int64_t first = std::max<std::int64_t>(x1, 0), last = std::min(x2, majorLimit);
+  if (first > last) return;
+  // At m the other coordinate is y1 + floor((2 (m - x1) dy + dx) / (2 dx)). The quotient and its
+  // remainder are carried from one m to the next: with |dy| <= dx the quotient moves by at most
+  // one a step. No overflow: m is on the screen and the ends lie within +-2^30, so the product
+  // stays below 2^63.
+  const std::int64_t divisor = 2 * std::max<std::int64_t>(dx, 1);
+  const std::int64_t start = dx == 0 ? 0 : 2 * (first - x1) * dy + dx;
+  const std::int64_t step = dx == 0 ? 0 : 2 * dy;
+  std::int64_t quotient = FloorDiv(start, divisor);
+  std::int64_t remainder = start - quotient * divisor;  // 0 <= remainder < divisor
+  for (std::int64_t m = first; m <= last; ++m) {
+    const std::int64_t n = y1 + quotient;
+    if (n >= 0 && n <= minorLimit) {
+      const std::int64_t px = steep ? n : m, py = steep ? m : n;
+      page[py * kScreenWidth + px] = c;
+      ++pixelsWritten_;
+    }
+    remainder += step;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      ++quotient;
+    } else if (remainder < 0) {
+      remainder += divisor;
+      --quotient;
+    }
   }
 }
 

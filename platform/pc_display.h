@@ -53,56 +53,29 @@ class PcDisplay {
 
   // Copies colours onto the drawing page's row y from column x on; the run must lie on the page.
   void CopyRun(int y, int x, const std::uint8_t* colours, int length) {
-    CopyBand(y, y, x, colours, length);
+    WriteBlankRows(drawPage_, y);
+    std::uint8_t* row = pages_[drawPage_].data() + y * kScreenWidth + x;
+    CopyDown(row, row + kScreenWidth, colours, length);
+    pixelsWritten_ += static_cast<std::uint64_t>(length);
   }
-  // Copies the same colours onto rows yFirst..yLast of the drawing page from column x on; the
-  // run must lie on the page. The copy for the run's length is chosen once for all the rows.
-  void CopyBand(int yFirst, int yLast, int x, const std::uint8_t* colours, int length) {
+  // Columns from..to of a row, both included.
+  struct Span {
+    int from, to;
+  };
+  // Copies the colours of a line at the spans of columns onto every row yFirst..yLast of the
+  // drawing page: line[x] is the colour of column x. The spans must lie on the page.
+  void CopyBand(int yFirst, int yLast, const std::uint8_t* line, const Span* spans, int count) {
     WriteBlankRows(drawPage_, yLast);
-    std::uint8_t* row = pages_[drawPage_].data() + yFirst * kScreenWidth + x;
-    std::uint8_t* const end = row + (yLast - yFirst + 1) * kScreenWidth;
+    std::uint8_t* const top = pages_[drawPage_].data() + yFirst * kScreenWidth;
+    std::uint8_t* const end = top + (yLast - yFirst + 1) * kScreenWidth;
+    int covered = 0;
+    for (int k = 0; k < count; ++k) {
+      const int x = spans[k].from, length = spans[k].to - x + 1;
+      CopyDown(top + x, end + x, line + x, length);
+      covered += length;
+    }
     pixelsWritten_ +=
-        static_cast<std::uint64_t>(length) * static_cast<std::uint64_t>(yLast - yFirst + 1);
-    if (length > 32) {
-      for (; row != end; row += kScreenWidth)
-        std::memcpy(row, colours, static_cast<std::size_t>(length));
-    } else if (length >= 16) {
-      for (; row != end; row += kScreenWidth)
-        CopyOverlapping<16>(row, colours, length);
-    } else if (length >= 8) {
-      for (; row != end; row += kScreenWidth)
-        CopyOverlapping<8>(row, colours, length);
-    } else if (length >= 4) {
-      for (; row != end; row += kScreenWidth)
-        CopyOverlapping<4>(row, colours, length);
-    } else {
-      for (; row != end; row += kScreenWidth)
-        for (int i = 0; i < length; ++i)
-          row[i] = colours[i];
-    }
-  }
-
-  // Fills of up to 32 bytes in overlapping words: the rows of the status bars and the like are
-  // a few dozen bytes, where a call into the library costs more than the fill.
-  static void FillBytes(std::uint8_t* to, std::uint8_t value, int length) {
-    const std::uint64_t word = value * 0x0101010101010101ULL;
-    if (length > 32) {
-      std::memset(to, value, static_cast<std::size_t>(length));
-    } else if (length >= 16) {
-      std::memcpy(to, &word, 8);
-      std::memcpy(to + 8, &word, 8);
-      std::memcpy(to + length - 16, &word, 8);
-      std::memcpy(to + length - 8, &word, 8);
-    } else if (length >= 8) {
-      std::memcpy(to, &word, 8);
-      std::memcpy(to + length - 8, &word, 8);
-    } else if (length >= 4) {
-      std::memcpy(to, &word, 4);
-      std::memcpy(to + length - 4, &word, 4);
-    } else {
-      for (int i = 0; i < length; ++i)
-        to[i] = value;
-    }
+        static_cast<std::uint64_t>(covered) * static_cast<std::uint64_t>(yLast - yFirst + 1);
   }
 
   // Pixels written by boxes, lines, points and text since the display was made (benchmarks
@@ -122,6 +95,32 @@ class PcDisplay {
   void BackSpace();
 
  private:
+  // The same colours onto the page rows from `row` down to before `end`, one row apart. The copy
+  // for the length is chosen once for all the rows: words that overlap up to 32 bytes, where a
+  // call into the library costs more than the copy.
+  static void CopyDown(std::uint8_t* row, std::uint8_t* end, const std::uint8_t* colours,
+                       int length) {
+    if (length > 64) {
+      for (; row != end; row += kScreenWidth)
+        std::memcpy(row, colours, static_cast<std::size_t>(length));
+    } else if (length >= 32) {
+      for (; row != end; row += kScreenWidth)
+        CopyOverlapping<32>(row, colours, length);
+    } else if (length >= 16) {
+      for (; row != end; row += kScreenWidth)
+        CopyOverlapping<16>(row, colours, length);
+    } else if (length >= 8) {
+      for (; row != end; row += kScreenWidth)
+        CopyOverlapping<8>(row, colours, length);
+    } else if (length >= 4) {
+      for (; row != end; row += kScreenWidth)
+        CopyOverlapping<4>(row, colours, length);
+    } else {
+      for (; row != end; row += kScreenWidth)
+        for (int i = 0; i < length; ++i)
+          row[i] = colours[i];
+    }
+  }
   // Writes the zeros still owed to rows up to `lastRow` of a cleared page.
   void WriteBlankRows(int page, int lastRow) const {
     if (lastRow >= blankFrom_[page]) WriteBlankRowsFrom(page, lastRow);

@@ -123,7 +123,8 @@ void Platform::KeepPicture() {
     backend_.Notify("picture saved as " + where);
   } else {
     std::fprintf(stderr, "purnakka: cannot save the picture: %s\n", error.c_str());
-    backend_.Notify("cannot save the picture");
+    backend_.Notify("cannot save the picture: " + error);
+    screenshotFailed_ = true;
   }
 }
 

@@ -104,8 +104,8 @@ class Platform {
   [[noreturn]] void FatalError(std::string_view fault, std::string_view detail = {});
   // Saves the screenshots still due; called once when the program ends.
   void Finish();
-  // False when a screenshot, the recording, the trace or the frame hashes could not be written
-  // (each said on standard error when it happened): the run then ends with status 1.
+  // False when a screenshot (or F12's picture), the recording, the trace or the frame hashes could
+  // not be written (each said on standard error when it happened): the run then ends with status 1.
   bool OutputsWritten() const;
 
  private:

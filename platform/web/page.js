@@ -170,6 +170,28 @@
     });
   }
 
+  // --- game pads in the standard layout: the program turns them into keys as the window does
+
+  // Buttons of the standard layout in the order the program reads them: A, X, Y, the left and
+  // right shoulder, Start, Back, then the d-pad's left, right, up and down.
+  const kPadButtons = [0, 2, 3, 4, 5, 9, 8, 14, 15, 12, 13];
+
+  function readPads(state, count) {
+    state.fill(0);
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    let slot = 0;
+    for (const pad of pads) {
+      if (!pad || !pad.connected || pad.mapping !== 'standard' || slot >= count) continue;
+      const values = [1];
+      for (const button of kPadButtons) {
+        values.push(pad.buttons[button] && pad.buttons[button].pressed ? 1 : 0);
+      }
+      values.push(pad.axes[0] || 0, pad.axes[1] || 0, pad.buttons[7] ? pad.buttons[7].value : 0);
+      state.set(values, slot * values.length);
+      ++slot;
+    }
+  }
+
   function notify(text) {
     notice.textContent = text;
     clearTimeout(noticeTimer);
@@ -259,11 +281,41 @@
     }
   }
 
+  // --- the language: Finnish unless the player chose English; a switch starts the game afresh
+
+  const kLanguageKey = 'purnakka.lang';
+  const languageButton = document.getElementById('language');
+
+  function storedLanguage() {
+    return localStorage.getItem(kLanguageKey) === 'en' ? 'en' : 'fi';
+  }
+
+  function showLanguage() {
+    const english = storedLanguage() === 'en';
+    document.documentElement.lang = english ? 'en' : 'fi';
+    // The button offers the other language, in that language.
+    languageButton.lang = english ? 'fi' : 'en';
+    languageButton.textContent = english ? 'Suomeksi' : 'In English';
+    languageButton.title = english ? 'Pelaa suomeksi (peli alkaa alusta)' :
+                                     'Play in English (the game starts again)';
+  }
+
+  languageButton.addEventListener('click', function () {
+    localStorage.setItem(kLanguageKey, storedLanguage() === 'en' ? 'fi' : 'en');
+    // A record just written reaches the browser's store before the page starts again.
+    const restart = function () { location.reload(); };
+    try {
+      keepFiles(restart);
+    } catch (error) {
+      restart();  // the program has not started yet: nothing to keep
+    }
+  });
+
   // --- the command line
 
-  // Options the page keeps for the player between visits (a language, say); none yet.
+  // Options the page keeps for the player between visits: the language of the game's texts.
   function storedArguments() {
-    return [];
+    return storedLanguage() === 'en' ? ['--lang', 'en'] : [];
   }
 
   function commandLine() {
@@ -314,7 +366,8 @@
     notify: notify,
     typing: function (on) { typing = on; },
     keepFiles: function () { keepFiles(null); },
-    // A press by its neutral name, for other controls of the page (a game pad, say).
+    readPads: readPads,
+    // A press by its neutral name, for other controls of the page.
     press: press,
   };
 
@@ -335,10 +388,11 @@
     },
   };
 
-  window.addEventListener('resize', fitCanvas);
-  document.addEventListener('fullscreenchange', fitCanvas);
+  // The picture's room changes with the window, full screen, and the output growing below it.
+  new ResizeObserver(fitCanvas).observe(screen);
   screen.addEventListener('click', function () { canvas.focus(); });
   setUpTouch();
+  showLanguage();
   fitCanvas();
   canvas.focus();
   requestAnimationFrame(showPrintedEachFrame);

@@ -2,10 +2,12 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/gamepad_keys.h"
 #include "platform/palette.h"
 
 // The page's side lives in page.js (window.purnakkaPage); these are its entries.
@@ -40,6 +42,9 @@ EM_JS(void, purnakka_page_typing, (int typing), {
 EM_JS(void, purnakka_page_keep_files, (), {
   purnakkaPage.keepFiles();
 });
+EM_JS(void, purnakka_page_read_pads, (double* state, int pads, int values), {
+  purnakkaPage.readPads(HEAPF64.subarray(state >> 3, (state >> 3) + pads * values), pads);
+});
 EM_JS(double, purnakka_page_time_of_day, (), {
   const now = new Date();
   return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
@@ -49,6 +54,32 @@ EM_JS(double, purnakka_page_time_of_day, (), {
 
 namespace purnakka {
 namespace {
+
+// The browser's game pads in the standard layout, as page.js reads them: for each pad whether
+// it is there, then its buttons and axes in this order.
+constexpr int kPads = 4;
+constexpr std::array<PadButton, 11> kPadButtons = {
+    PadButton::kA,
+    PadButton::kX,
+    PadButton::kY,
+    PadButton::kLeftShoulder,
+    PadButton::kRightShoulder,
+    PadButton::kStart,
+    PadButton::kBack,
+    PadButton::kDpadLeft,
+    PadButton::kDpadRight,
+    PadButton::kDpadUp,
+    PadButton::kDpadDown,
+};
+constexpr std::array<PadAxis, 3> kPadAxes = {PadAxis::kLeftX, PadAxis::kLeftY,
+                                             PadAxis::kRightTrigger};
+constexpr int kPadValues = 1 + kPadButtons.size() + kPadAxes.size();
+
+// One pad's last state and its keys.
+struct Pad {
+  std::array<double, kPadValues> state{};
+  GamepadKeys keys;
+};
 
 class WebBackend final : public Backend {
  public:
@@ -76,15 +107,17 @@ class WebBackend final : public Backend {
 
   void TakeEvents(std::vector<InputEvent>& events) override {
     char* presses = purnakka_page_take_presses();
-    if (!presses) return;
-    // One press a line, in the neutral names.
-    std::string_view rest(presses);
-    while (!rest.empty()) {
-      const std::size_t end = rest.find('\n');
-      events.push_back({InputEvent::Kind::kPress, std::string(rest.substr(0, end)), 0});
-      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (presses) {
+      // One press a line, in the neutral names.
+      std::string_view rest(presses);
+      while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        events.push_back({InputEvent::Kind::kPress, std::string(rest.substr(0, end)), 0});
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+      }
+      std::free(presses);
     }
-    std::free(presses);
+    TakePadPresses(events);
   }
 
   bool HasLiveKeyboard() const override { return true; }
@@ -105,7 +138,35 @@ class WebBackend final : public Backend {
   void TypingLine(bool typing) override { purnakka_page_typing(typing ? 1 : 0); }
 
  private:
+  // The pads are polled, not announced: every change since the last look is a button or axis
+  // event. A pad that goes away is forgotten, held keys and all.
+  void TakePadPresses(std::vector<InputEvent>& events) {
+    std::array<double, kPads * kPadValues> state{};
+    purnakka_page_read_pads(state.data(), kPads, kPadValues);
+    const double now = Now();
+    for (int i = 0; i < kPads; ++i) {
+      const double* polled = state.data() + i * kPadValues;
+      Pad& pad = pads_[i];
+      if (polled[0] == 0) {
+        if (pad.state[0] != 0) pad = Pad{};
+        continue;
+      }
+      for (std::size_t b = 0; b < kPadButtons.size(); ++b) {
+        const double value = polled[1 + b];
+        if (value != pad.state[1 + b]) pad.keys.Button(kPadButtons[b], value != 0, now, events);
+      }
+      for (std::size_t a = 0; a < kPadAxes.size(); ++a) {
+        const double value = polled[1 + kPadButtons.size() + a];
+        if (value != pad.state[1 + kPadButtons.size() + a])
+          pad.keys.Axis(kPadAxes[a], value, now, events);
+      }
+      std::copy(polled, polled + kPadValues, pad.state.begin());
+      pad.keys.Repeat(now, events);
+    }
+  }
+
   double start_;
+  std::array<Pad, kPads> pads_;
 };
 
 }  // namespace

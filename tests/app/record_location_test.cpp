@@ -35,6 +35,7 @@ struct RecordCase {
   bool hereExists = false;
   bool installed = false;
   bool userExists = false;
+  bool headless = false;
   const char* chosen;  // "here", "given", "user" or "" for a refusal
 };
 
@@ -54,6 +55,7 @@ TEST_P(ChooseRecordTest, KeepsTodaysRecordElseTheUsersOne) {
   request.dataFile = c.dataGiven ? (dir / "given.dat").string() : (dir / "Data.dat").string();
   request.dataGiven = c.dataGiven;
   request.userRecord = c.userRecord;
+  request.headless = c.headless;
   request.shippedRecord = dir / "share" / "Data.dat";
   request.userFolder = dir / "user";
 
@@ -90,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, ChooseRecordTest, ::testing::Values(
     // The installed game started elsewhere, or from the menu.
     RecordCase{.installed = true, .chosen = "user"},
     RecordCase{.installed = true, .userExists = true, .chosen = "user"},
+    // A headless run elsewhere (a replay, a test) leaves the player's record alone.
+    RecordCase{.installed = true, .userExists = true, .headless = true, .chosen = "here"},
+    RecordCase{.userRecord = true, .installed = true, .userExists = true, .headless = true,
+               .chosen = "user"},
     RecordCase{.userRecord = true, .hereExists = true, .installed = true, .chosen = "user"},
     RecordCase{.userRecord = true, .userExists = true, .chosen = "user"},
     // Asked for the user's record with none there and none installed to put there.

@@ -22,12 +22,16 @@ run_headless() {
 # The user's record is put in the data folder from the shipped one, and used there.
 check_user_record() {
   local program="$1" shipped="$2"
-  run_headless "$program"
-  cmp -s "$shipped" "$ran/data-home/purnakka/Data.dat" ||
-    fail "a run outside a game folder did not put the shipped record in the data folder"
-  [ -e "$ran/Data.dat" ] && fail "the run left a record in the working directory"
   run_headless "$program" --user-record
-  [ -f "$ran/data-home/purnakka/Data.dat" ] || fail "--user-record did not use the data folder"
+  cmp -s "$shipped" "$ran/data-home/purnakka/Data.dat" ||
+    fail "--user-record did not put the shipped record in the data folder"
+  [ -e "$ran/Data.dat" ] && fail "the run left a record in the working directory"
+  # A headless run elsewhere (a replay, a test) never reaches for the player's record.
+  local plain
+  plain="$(mktemp -d "$work/plain.XXXX")"
+  (cd "$plain" && XDG_DATA_HOME="$plain/data-home" HOME="$plain/home" \
+     "$program" --headless --frames 2000 >"$plain/out" 2>&1) && fail "a headless run found a record"
+  [ -e "$plain/data-home" ] && fail "a headless run without --user-record used the data folder"
   echo "ok: $program keeps the record in \$XDG_DATA_HOME/purnakka"
 }
 

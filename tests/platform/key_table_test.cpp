@@ -58,13 +58,18 @@ class PressingBackend final : public Backend {
   }
   bool HasLiveKeyboard() const override { return true; }
   double StartTimeOfDay() override { return 0; }
-  bool KeepPicture(const Page& page, std::string& where, std::string&) override {
+  bool KeepPicture(const Page& page, std::string& where, std::string& error) override {
+    if (!picturesWork) {
+      error = "Permission denied";
+      return false;
+    }
     pictures.push_back(page);
     where = "there.png";
     return true;
   }
   void Notify(std::string_view message) override { notices.emplace_back(message); }
 
+  bool picturesWork = true;
   std::vector<const char*> presses;
   std::vector<Page> pictures;
   std::vector<std::string> notices;
@@ -92,6 +97,20 @@ TEST(KeyTableTest, ThePlatformTurnsPressesIntoKeysAndF12IntoAPicture) {
   const std::string recorded = testing::ReadFileText(dir / "keys.txt");
   EXPECT_NE(recorded.find("0 key left\n0 key code:207\n0 key code:132\n"), std::string::npos)
       << recorded;
+  EXPECT_TRUE(platform.OutputsWritten());
+}
+
+TEST(KeyTableTest, APictureThatCannotBeKeptIsSaidAndFailsTheRun) {
+  PressingBackend backend;
+  backend.picturesWork = false;
+  Platform platform(backend);
+  platform.SetDisplayMode();
+  backend.presses = {"f12"};
+  ASSERT_TRUE(platform.IdleWait());
+  EXPECT_TRUE(backend.pictures.empty());
+  ASSERT_EQ(backend.notices.size(), 1u);
+  EXPECT_NE(backend.notices[0].find("cannot"), std::string::npos);
+  EXPECT_FALSE(platform.OutputsWritten());
 }
 
 TEST(PicturesFolderTest, TheDesktopsFolderThenPicturesInHomeThenHere) {

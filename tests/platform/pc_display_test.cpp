@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/font.h"
@@ -50,6 +51,9 @@ TEST(PcDisplayBoxTest, IncludesBothCornersRoundsAndClips) {
       {"corners in either order", 12, 21, 10, 20, {10, 20, 12, 21, 6}},
       {"halves round to even", 2.5f, 3.5f, 4.5f, 4.5f, {2, 4, 4, 4, 3}},
       {"one pixel", 7.4f, 7.6f, 7.4f, 7.6f, {7, 8, 7, 8, 1}},
+      {"rows of under a word", 100, 60, 104, 62, {100, 60, 104, 62, 15}},
+      {"rows of a word and a bit", 100, 60, 110, 61, {100, 60, 110, 61, 22}},
+      {"rows of a few words", 0, 50, 19, 51, {0, 50, 19, 51, 40}},
       {"rows too long for the word fill", 5, 3, 300, 4, {5, 3, 300, 4, 592}},
       {"whole rows", 0, 3, 319, 5, {0, 3, 319, 5, 960}},
       {"clipped, never wrapped", -5, -5, 1, 1, {0, 0, 1, 1, 4}},
@@ -90,6 +94,39 @@ TEST(PcDisplayLineTest, IncludesBothEndsAndClips) {
     PcDisplay d;
     d.Line(c.x1, c.y1, c.x2, c.y2, 15);
     EXPECT_EQ(Painted(d, 15), c.painted) << c.what;
+  }
+}
+
+// Every pixel of a line lies where the exact rounding of the ideal line puts it: along the longer
+// axis, the other coordinate at y1 + floor((2 (m - x1) dy + dx) / (2 dx)).
+TEST(PcDisplayLineTest, EachPixelIsTheExactRoundingOfTheIdealLine) {
+  const auto floorDiv = [](std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+  };
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> near(-40, 360), far(-100000, 100000);
+  for (int i = 0; i < 2000; ++i) {
+    auto end = [&] { return static_cast<float>(i % 4 == 0 ? far(random) : near(random)); };
+    const float x1 = end(), y1 = end(), x2 = end(), y2 = end();
+    PcDisplay d;
+    d.Line(x1, y1, x2, y2, 15);
+    Page expected{};
+    std::int64_t a1 = static_cast<std::int64_t>(x1), b1 = static_cast<std::int64_t>(y1);
+    std::int64_t a2 = static_cast<std::int64_t>(x2), b2 = static_cast<std::int64_t>(y2);
+    const bool steep = std::llabs(b2 - b1) > std::llabs(a2 - a1);
+    if (steep) std::swap(a1, b1), std::swap(a2, b2);
+    if (a1 > a2) std::swap(a1, a2), std::swap(b1, b2);
+    for (std::int64_t m = a1; m <= a2; ++m) {
+      const std::int64_t n =
+          a2 == a1 ? b1 : b1 + floorDiv(2 * (m - a1) * (b2 - b1) + (a2 - a1), 2 * (a2 - a1));
+      const std::int64_t x = steep ? n : m, y = steep ? m : n;
+      if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
+        expected[y * kScreenWidth + x] = 15;
+      }
+    }
+    ASSERT_EQ(d.page(0), expected) << "line " << x1 << "," << y1 << " to " << x2 << "," << y2;
   }
 }
 
@@ -158,7 +195,8 @@ TEST(PcDisplayPageTest, NothingOfAClearedPictureShowsWhateverIsDrawnFirst) {
       {"a copied run",
        [](PcDisplay& d) {
          const std::uint8_t colours[kScreenWidth] = {5, 5, 5, 5};
-         d.CopyBand(180, 181, 0, colours, 4);
+         const PcDisplay::Span span{0, 3};
+         d.CopyBand(180, 181, colours, &span, 1);
        },
        8},
   };

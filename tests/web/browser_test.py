@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The browser build in a real headless Chromium: a recorded game replays to the native frames,
-typed keys reach the game, and a new record survives a reload.
+typed keys reach the game, a new record survives a reload, and the language switch restarts the
+game in English and is remembered.
 
 Usage: browser_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR
 """
@@ -17,6 +18,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 SITE, NATIVE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
@@ -60,9 +62,12 @@ class Site:
 class Browser:
     """A Chromium with a fresh profile: its own stored record."""
 
-    def __init__(self):
+    def __init__(self, touch=False):
         self.profile = tempfile.mkdtemp(prefix='purnakka-profile-')
         options = webdriver.ChromeOptions()
+        if touch:
+            options.add_experimental_option('mobileEmulation', {'deviceMetrics': {
+                'width': 800, 'height': 700, 'pixelRatio': 1.0, 'touch': True}})
         options.binary_location = BROWSER
         options.add_argument('--headless=new')
         options.add_argument('--user-data-dir=' + self.profile)
@@ -101,7 +106,7 @@ class BrowserTest(unittest.TestCase):
         cls.site.close()
 
     def setUp(self):
-        self.browser = Browser()
+        self.browser = Browser(touch=self._testMethodName.startswith('test_touch'))
 
     def tearDown(self):
         self.browser.close()
@@ -155,6 +160,18 @@ class BrowserTest(unittest.TestCase):
         self.browser.open(self.site, '--seed 3 --record -')
         driver = self.browser.driver
         driver.find_element('id', 'canvas').click()
+        # F and Alt+Enter switch full screen, and neither is a key of the game's.
+        full_screen = 'return document.fullscreenElement && document.fullscreenElement.id'
+        self.send('f', pause=0.5)
+        self.assertEqual(driver.execute_script(full_screen), 'screen')
+        self.send('f', pause=0.5)
+        self.assertIsNone(driver.execute_script(full_screen))
+        ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
+        time.sleep(0.5)
+        self.assertEqual(driver.execute_script(full_screen), 'screen')
+        ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
+        time.sleep(0.5)
+        self.assertIsNone(driver.execute_script(full_screen))
         # Escape ends the banner and then the story; space starts a game and skips the level's
         # introduction.
         self.send(Keys.ESCAPE)
@@ -174,16 +191,120 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key space', 'key space',
                                 'key !', 'key left'])
         self.assertEqual(driver.title, 'Purnakka')  # still playing
+        self.assertFalse(driver.find_element('id', 'touch').is_displayed())
 
-    def test_prompts_take_typed_text_with_a_umlaut_and_o_umlaut(self):
+    def test_prompts_take_typed_text_with_a_umlaut_o_umlaut_and_f(self):
         self.browser.open(self.site, '--seed 3 --record -')
         self.browser.driver.find_element('id', 'canvas').click()
         self.send(Keys.ESCAPE)
         self.send(Keys.ESCAPE, pause=1.5)
         self.send(Keys.ENTER, pause=1.5)  # the password prompt
-        self.send('Ö', 'l', 'j', 'y', 'ä', 'x', Keys.BACKSPACE, Keys.ENTER, pause=1.0)
+        # At a prompt F is a letter.
+        self.send('Ö', 'l', 'j', 'y', 'ä', 'f', 'x', Keys.BACKSPACE, Keys.ENTER, pause=1.0)
         lines = [event for event in self.recorded() if event.startswith('line ')]
-        self.assertEqual(lines, ['line Öljyä'])
+        self.assertEqual(lines, ['line Öljyäf'])
+        self.assertIsNone(self.browser.driver.execute_script('return document.fullscreenElement'))
+
+    def test_touch_buttons_and_the_text_field_reach_the_game(self):
+        self.browser.open(self.site, '--seed 3 --record -')
+        driver = self.browser.driver
+        self.assertTrue(driver.find_element('id', 'touch').is_displayed())
+        button = lambda label: driver.find_element(
+            'xpath', '//div[@id="touch"]//button[text()="%s"]' % label)
+        for label, pause in (('Esc', 1.0), ('Esc', 1.5), ('Enter', 1.5)):
+            button(label).click()
+            time.sleep(pause)
+        driver.find_element('id', 'typed').send_keys('halkoa')
+        driver.find_element('css selector', '#typing button').click()
+        time.sleep(1.0)
+        events = self.recorded()
+        self.assertEqual([e for e in events if e.startswith('key ')],
+                         ['key escape', 'key escape', 'key enter'])
+        self.assertEqual([e for e in events if e.startswith('line ')], ['line halkoa'])
+
+    def test_f12_downloads_the_picture_as_a_png(self):
+        catcher = """
+          window.downloads = [];
+          HTMLAnchorElement.prototype.click = function () {
+            const name = this.download;
+            fetch(this.href).then(r => r.blob()).then(createImageBitmap).then(function (image) {
+              const sheet = document.createElement('canvas');
+              sheet.width = image.width;
+              sheet.height = image.height;
+              const context = sheet.getContext('2d');
+              context.drawImage(image, 0, 0);
+              const data = context.getImageData(0, 0, image.width, image.height).data;
+              const colours = new Set();
+              for (let i = 0; i < data.length; i += 4) colours.add(data[i] * 65536 + data[i + 1] * 256 + data[i + 2]);
+              window.downloads.push([name, image.width, image.height, Array.from(colours).sort()]);
+            });
+          };
+        """
+        self.browser.open(self.site, '--seed 3')
+        driver = self.browser.driver
+        driver.execute_script(catcher)
+        driver.find_element('id', 'canvas').click()
+        time.sleep(1.0)  # the banner: white and light grey text on black
+        self.send(Keys.F12, pause=0)
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script('return downloads.length'))
+        driver.find_element('id', 'picture').click()
+        WebDriverWait(driver, 10).until(lambda d: d.execute_script('return downloads.length') == 2)
+        downloads = driver.execute_script('return downloads')
+        palette = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                   0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF}
+        self.assertEqual([d[0] for d in downloads], ['purnakka-0001.png', 'purnakka-0002.png'])
+        for name, width, height, colours in downloads:
+            self.assertEqual((width, height), (320, 200), name)
+            self.assertGreater(len(colours), 1, name)
+            self.assertTrue(set(colours) <= palette, name)
+
+    def test_a_fatal_error_shows_says_so_and_ends_at_a_key(self):
+        # The record is read after the opening story.
+        self.browser.open(self.site, '--data nowhere/Data.dat')
+        driver = self.browser.driver
+        driver.find_element('id', 'canvas').click()
+        self.send(Keys.ESCAPE)
+        self.send(Keys.ESCAPE, pause=0)
+        message = driver.find_element('id', 'message')
+        WebDriverWait(driver, 10).until(lambda d: message.is_displayed())
+        self.assertIn('Data.dat', message.text)
+        self.assertEqual(message.get_attribute('role'), 'alert')
+        time.sleep(1.0)
+        self.assertEqual(driver.title, 'Purnakka')  # waiting for a key, and the page answers
+        self.send(Keys.SPACE, pause=0)
+        self.assertEqual(self.browser.wait_for_exit(10), 'exit 1')
+        self.assertIn('exit status 1', message.text)
+
+    def test_a_game_pad_plays_as_the_keys(self):
+        # A pad in the standard layout, held by the test in place of the browser's.
+        self.browser.open(self.site, '--seed 3 --record -')
+        driver = self.browser.driver
+        driver.execute_script("""
+          window.testPad = {connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+                            buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+          navigator.getGamepads = () => [null, window.testPad];
+        """)
+
+        def hold(button, value, pause):
+            driver.execute_script(
+                'testPad.buttons[arguments[0]] = {pressed: arguments[1] > 0.5, value: arguments[1]}',
+                button, value)
+            time.sleep(0.15)
+            driver.execute_script(
+                'testPad.buttons[arguments[0]] = {pressed: false, value: 0}', button)
+            time.sleep(pause)
+
+        back, a, x, right_trigger, dpad_left = 8, 0, 2, 7, 14
+        hold(back, 1, 1.0)
+        hold(back, 1, 1.5)
+        hold(a, 1, 1.5)  # on the title A starts a game
+        hold(a, 1, 2.0)
+        hold(right_trigger, 0.8, 0.3)
+        hold(x, 1, 0.3)
+        hold(dpad_left, 1, 0.5)
+        keys = [event for event in self.recorded() if event.startswith('key ')]
+        self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key space', 'key space',
+                                'key 1', 'key left'])
 
     def test_a_new_record_survives_a_reload(self):
         # The password game beats the shipped record; the statistics page of the title screen
@@ -204,6 +325,35 @@ class BrowserTest(unittest.TestCase):
         self.browser.open(self.site, '--headless --frames 1400 --frame-hashes -')
         self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
         self.assertEqual(self.browser.stdout().splitlines()[-1], statistics_new)
+
+    def test_the_language_switch_restarts_in_english_and_is_remembered(self):
+        # Frame 350 shows the story's first caption.
+        arguments = ['--headless', '--frames', '350', '--frame-hashes', '-']
+        finnish = run_native(arguments)[0].splitlines()[-1]
+        english = run_native(['--lang', 'en'] + arguments)[0].splitlines()[-1]
+        self.assertNotEqual(finnish, english)
+        driver = self.browser.driver
+
+        def last_frame():
+            self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
+            return self.browser.stdout().splitlines()[-1]
+
+        def switch():
+            button = driver.find_element('id', 'language')
+            button.click()
+            WebDriverWait(driver, 30).until(expected_conditions.staleness_of(button))
+
+        self.browser.open(self.site, ' '.join(arguments))
+        self.assertEqual(last_frame(), finnish)
+        self.assertEqual(driver.find_element('id', 'language').text, 'In English')
+        switch()
+        self.assertEqual(last_frame(), english)
+        self.assertEqual(driver.find_element('id', 'language').text, 'Suomeksi')
+        self.assertEqual(driver.execute_script('return document.documentElement.lang'), 'en')
+        driver.refresh()
+        self.assertEqual(last_frame(), english)  # remembered
+        switch()
+        self.assertEqual(last_frame(), finnish)
 
 
 if __name__ == '__main__':
