@@ -160,6 +160,18 @@ class BrowserTest(unittest.TestCase):
         self.browser.open(self.site, '--seed 3 --record -')
         driver = self.browser.driver
         driver.find_element('id', 'canvas').click()
+        # F and Alt+Enter switch full screen, and neither is a key of the game's.
+        full_screen = 'return document.fullscreenElement && document.fullscreenElement.id'
+        self.send('f', pause=0.5)
+        self.assertEqual(driver.execute_script(full_screen), 'screen')
+        self.send('f', pause=0.5)
+        self.assertIsNone(driver.execute_script(full_screen))
+        ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
+        time.sleep(0.5)
+        self.assertEqual(driver.execute_script(full_screen), 'screen')
+        ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
+        time.sleep(0.5)
+        self.assertIsNone(driver.execute_script(full_screen))
         # Escape ends the banner and then the story; space starts a game and skips the level's
         # introduction.
         self.send(Keys.ESCAPE)
@@ -181,15 +193,17 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(driver.title, 'Purnakka')  # still playing
         self.assertFalse(driver.find_element('id', 'touch').is_displayed())
 
-    def test_prompts_take_typed_text_with_a_umlaut_and_o_umlaut(self):
+    def test_prompts_take_typed_text_with_a_umlaut_o_umlaut_and_f(self):
         self.browser.open(self.site, '--seed 3 --record -')
         self.browser.driver.find_element('id', 'canvas').click()
         self.send(Keys.ESCAPE)
         self.send(Keys.ESCAPE, pause=1.5)
         self.send(Keys.ENTER, pause=1.5)  # the password prompt
-        self.send('Ö', 'l', 'j', 'y', 'ä', 'x', Keys.BACKSPACE, Keys.ENTER, pause=1.0)
+        # At a prompt F is a letter.
+        self.send('Ö', 'l', 'j', 'y', 'ä', 'f', 'x', Keys.BACKSPACE, Keys.ENTER, pause=1.0)
         lines = [event for event in self.recorded() if event.startswith('line ')]
-        self.assertEqual(lines, ['line Öljyä'])
+        self.assertEqual(lines, ['line Öljyäf'])
+        self.assertIsNone(self.browser.driver.execute_script('return document.fullscreenElement'))
 
     def test_touch_buttons_and_the_text_field_reach_the_game(self):
         self.browser.open(self.site, '--seed 3 --record -')
