@@ -14,38 +14,6 @@ bool AnyNan(float a, float b, float c = 0, float d = 0) {
   return std::isnan(a) || std::isnan(b) || std::isnan(c) || std::isnan(d);
 }
 
-// One colour onto the rows from `row` down to before `end`, one row apart, `length` bytes each.
-// The fill for the length is chosen once for all the rows: overlapping words up to 32 bytes, where
-// a call into the library costs more than the fill.
-void FillDown(std::uint8_t* row, std::uint8_t* end, std::uint8_t value, int length) {
-  const std::uint64_t word = value * 0x0101010101010101ULL;
-  if (length > 32) {
-    for (; row != end; row += kScreenWidth)
-      std::memset(row, value, static_cast<std::size_t>(length));
-  } else if (length >= 16) {
-    for (; row != end; row += kScreenWidth) {
-      std::memcpy(row, &word, 8);
-      std::memcpy(row + 8, &word, 8);
-      std::memcpy(row + length - 16, &word, 8);
-      std::memcpy(row + length - 8, &word, 8);
-    }
-  } else if (length >= 8) {
-    for (; row != end; row += kScreenWidth) {
-      std::memcpy(row, &word, 8);
-      std::memcpy(row + length - 8, &word, 8);
-    }
-  } else if (length >= 4) {
-    for (; row != end; row += kScreenWidth) {
-      std::memcpy(row, &word, 4);
-      std::memcpy(row + length - 4, &word, 4);
-    }
-  } else {
-    for (; row != end; row += kScreenWidth)
-      for (int i = 0; i < length; ++i)
-        row[i] = value;
-  }
-}
-
 // For each row of glyph bits, its eight pixels as bytes: 0xFF where the letter is, 0 elsewhere,
 // so that a row of a character is one eight-byte store.
 constexpr std::array<std::array<std::uint8_t, 8>, 256> MakeGlyphRowMasks() {
@@ -108,7 +76,15 @@ void PcDisplay::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
     blankFrom_[drawPage_] = std::max(blankFrom_[drawPage_], static_cast<int>(y2) + 1);
   } else {
     WriteBlankRows(drawPage_, static_cast<int>(y2));
-    FillDown(row, row + height * kScreenWidth, colour, width);
+    std::uint8_t* const end = row + height * kScreenWidth;
+    if (width > kCopiedInWords) {
+      for (; row != end; row += kScreenWidth)
+        std::memset(row, colour, static_cast<std::size_t>(width));
+    } else {  // short rows: copies of a row of the colour, in words
+      std::uint8_t colours[kCopiedInWords];
+      std::memset(colours, colour, sizeof colours);
+      CopyDown(row, end, colours, width);
+    }
   }
 }
 

@@ -96,11 +96,12 @@ class PcDisplay {
 
  private:
   // The same colours onto the page rows from `row` down to before `end`, one row apart. The copy
-  // for the length is chosen once for all the rows: words that overlap up to 32 bytes, where a
-  // call into the library costs more than the copy.
+  // for the length is chosen once for all the rows: up to kCopiedInWords bytes, words that
+  // overlap, where a call into the library costs more than the copy.
+  static constexpr int kCopiedInWords = 64;
   static void CopyDown(std::uint8_t* row, std::uint8_t* end, const std::uint8_t* colours,
                        int length) {
-    if (length > 64) {
+    if (length > kCopiedInWords) {
       for (; row != end; row += kScreenWidth)
         std::memcpy(row, colours, static_cast<std::size_t>(length));
     } else if (length >= 32) {

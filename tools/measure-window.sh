@@ -7,8 +7,10 @@
 # the opening story with two Escapes, so that the figures are the title screen's.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-10}"
-shift || true
+seconds=10
+case "${1:-}" in
+  [0-9]*) seconds="$1"; shift ;;
+esac
 purnakka="${PURNAKKA:-$top/build/purnakka}"
 . "$top/tools/virtual-display.sh"
 

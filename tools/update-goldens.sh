@@ -2,10 +2,11 @@
 # Remakes the golden files of the recorded games in tests/data/ from the built program.
 #   tools/update-goldens.sh [--build DIR]
 #       replays every tests/data/NAME.txt that has a NAME.trace beside it, from the shipped
-#       Data.dat, and rewrites NAME.trace and NAME.Data.dat with what the replay left
+#       Data.dat, and rewrites NAME.trace, NAME.Data.dat and NAME.frames (each frame's number and
+#       picture hash) with what the replay left
 #   tools/update-goldens.sh [--build DIR] --record NAME SEED
 #       lets the autopilot play one game of SEED and keeps it as tests/data/NAME.txt, with its
-#       trace and Data.dat
+#       trace, Data.dat and frames
 # A recording is never remade: a recorded game must play the same in every later version, so a
 # golden that changes on replay means the game's behaviour changed. Look at `git diff tests/data`
 # and keep the change only when it mends a fault.
@@ -26,13 +27,14 @@ trap 'rm -rf "$scratch"' EXIT
 play() {
   rm -rf "$scratch/run" && mkdir "$scratch/run"
   cp "$top/data/Data.dat" "$scratch/run/Data.dat"
-  (cd "$scratch/run" && "$program" --headless --trace trace.txt "$@")
+  (cd "$scratch/run" && "$program" --headless --trace trace.txt --frame-hashes hashes.txt "$@")
 }
 
 keep() {
   cp "$scratch/run/trace.txt" "$data/$1.trace"
   cp "$scratch/run/Data.dat" "$data/$1.Data.dat"
-  echo "update-goldens: $1.trace and $1.Data.dat"
+  cut -d' ' -f1,2 "$scratch/run/hashes.txt" >"$data/$1.frames"
+  echo "update-goldens: $1.trace, $1.Data.dat and $1.frames"
 }
 
 if [ "${1:-}" = --record ]; then

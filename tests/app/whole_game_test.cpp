@@ -25,16 +25,44 @@ void PutShippedRecord(const ScratchDirectory& dir) {
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
 }
 
+// Each presented frame's number and its picture's hash, without its time.
+std::string FramesAndPictures(const std::string& hashes) {
+  std::string kept;
+  std::size_t at = 0;
+  while (at < hashes.size()) {
+    std::size_t end = hashes.find('\n', at);
+    if (end == std::string::npos) end = hashes.size();
+    const std::string line = hashes.substr(at, end - at);
+    kept += line.substr(0, line.rfind(' ')) + "\n";
+    at = end + 1;
+  }
+  return kept;
+}
+
 // The autopilot's game of seed 9, recorded with --autoplay-games 1 --record: all nine levels and
-// three boss fights won, the ending, a new record typed in, and Esc on the title screen.
+// three boss fights won, the ending, a new record typed in, and Esc on the title screen. Every
+// frame shows the same picture as when it was recorded.
 TEST(WholeGameTest, ARecordedWinningGamePlaysTheSameAgain) {
   ScratchDirectory dir;
   PutShippedRecord(dir);
-  const auto run = RunProgramIn(
-      dir.path(), "--headless --input '" + kTestData + "autopilot-game.txt' --trace trace.txt");
+  const auto run = RunProgramIn(dir.path(), "--headless --input '" + kTestData +
+                                                "autopilot-game.txt' --trace trace.txt "
+                                                "--frame-hashes hashes.txt");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadFileText(dir / "trace.txt"), ReadFileText(kTestData + "autopilot-game.trace"));
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
+  const std::string frames = FramesAndPictures(ReadFileText(dir / "hashes.txt"));
+  const std::string golden = ReadFileText(kTestData + "autopilot-game.frames");
+  ASSERT_EQ(frames.size(), golden.size());
+  // The first frame that differs, rather than a quarter of a megabyte of text.
+  if (frames != golden) {
+    std::size_t at = 0;
+    while (frames[at] == golden[at])
+      ++at;
+    const std::size_t line = frames.rfind('\n', at) + 1;
+    ADD_FAILURE() << "first different frame: " << frames.substr(line, frames.find('\n', at) - line)
+                  << " (recorded " << golden.substr(line, golden.find('\n', at) - line) << ")";
+  }
 }
 
 // The same game played by the autopilot itself: it wins it, records the same script and leaves the
