@@ -72,6 +72,7 @@ class Browser:
         options.add_argument('--headless=new')
         options.add_argument('--user-data-dir=' + self.profile)
         options.add_argument('--window-size=1024,768')
+        options.add_argument('--disable-dev-shm-usage')  # containers often have a small /dev/shm
         options.add_argument('--autoplay-policy=no-user-gesture-required')
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
