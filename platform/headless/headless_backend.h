@@ -6,7 +6,7 @@ namespace purnakka {
 
 // No window: pages are kept by the platform alone and time is virtual, advancing only when
 // the game sleeps, so every run with the same input is the same run.
-class HeadlessBackend final : public Backend {
+class HeadlessBackend : public Backend {
  public:
   // The virtual clock starts at this time of day (seconds since midnight).
   explicit HeadlessBackend(double startTimeOfDay = 12 * 3600.0) : startTimeOfDay_(startTimeOfDay) {}

@@ -25,15 +25,17 @@ void PutShippedRecord(const ScratchDirectory& dir) {
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
 }
 
-// Each presented frame's number and its picture's hash, without its time.
-std::string FramesAndPictures(const std::string& hashes) {
+// Two of the three columns of --frame-hashes (frame, picture hash, time): the frame and either
+// its picture's hash or its time.
+std::string FramesWith(const std::string& hashes, bool picture) {
   std::string kept;
   std::size_t at = 0;
   while (at < hashes.size()) {
     std::size_t end = hashes.find('\n', at);
     if (end == std::string::npos) end = hashes.size();
     const std::string line = hashes.substr(at, end - at);
-    kept += line.substr(0, line.rfind(' ')) + "\n";
+    const std::size_t first = line.find(' '), last = line.rfind(' ');
+    kept += (picture ? line.substr(0, last) : line.substr(0, first) + line.substr(last)) + "\n";
     at = end + 1;
   }
   return kept;
@@ -51,7 +53,7 @@ TEST(WholeGameTest, ARecordedWinningGamePlaysTheSameAgain) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadFileText(dir / "trace.txt"), ReadFileText(kTestData + "autopilot-game.trace"));
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), ReadFileText(kTestData + "autopilot-game.Data.dat"));
-  const std::string frames = FramesAndPictures(ReadFileText(dir / "hashes.txt"));
+  const std::string frames = FramesWith(ReadFileText(dir / "hashes.txt"), true);
   const std::string golden = ReadFileText(kTestData + "autopilot-game.frames");
   ASSERT_EQ(frames.size(), golden.size());
   // The first frame that differs, rather than a quarter of a megabyte of text.
@@ -131,21 +133,6 @@ TEST(WholeGameTest, APasswordGameThatBeatsTheRecordIsWrittenAndReadBack) {
   EXPECT_EQ(testing::TextAt(shown, 23, 1), "Peliaika yhteens\x84 - 6 min.");
 }
 
-// Each presented frame's number and time, without its picture's hash.
-std::string FramesAndTimes(const std::string& hashes) {
-  std::string kept;
-  std::size_t at = 0;
-  while (at < hashes.size()) {
-    std::size_t end = hashes.find('\n', at);
-    if (end == std::string::npos) end = hashes.size();
-    const std::string line = hashes.substr(at, end - at);
-    const std::size_t first = line.find(' '), last = line.rfind(' ');
-    kept += line.substr(0, first) + line.substr(last) + "\n";
-    at = end + 1;
-  }
-  return kept;
-}
-
 // The same recorded game in English: the same game at the same pace, only the words differ.
 TEST(WholeGameTest, InEnglishARecordedGamePlaysTheSameGame) {
   std::string hashes[2];
@@ -163,7 +150,7 @@ TEST(WholeGameTest, InEnglishARecordedGamePlaysTheSameGame) {
     hashes[i] = ReadFileText(dir / "hashes.txt");
   }
   EXPECT_NE(hashes[0], hashes[1]) << "the English game shows the Finnish texts";
-  EXPECT_EQ(FramesAndTimes(hashes[0]), FramesAndTimes(hashes[1]));
+  EXPECT_EQ(FramesWith(hashes[0], false), FramesWith(hashes[1], false));
 }
 
 // Screens of a plain start-up in English: the banner, the story, the title pages.

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/pc_display.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -41,25 +42,14 @@ class ScriptedRandom final : public RandomSource {
 
 // A headless machine on a virtual clock that lets a test look at every page as it comes into
 // view, with the game state as that frame left it.
-class WatchingBackend final : public Backend {
+class WatchingBackend final : public HeadlessBackend {
  public:
-  explicit WatchingBackend(double startTimeOfDay) : startTimeOfDay_(startTimeOfDay) {}
+  explicit WatchingBackend(double startTimeOfDay) : HeadlessBackend(startTimeOfDay) {}
   std::function<void(const Page&)> onShow;
 
   void Show(const Page& page) override {
     if (onShow) onShow(page);
   }
-  double Now() override { return now_; }
-  void SleepUntil(double time) override {
-    if (time > now_) now_ = time;
-  }
-  void TakeEvents(std::vector<InputEvent>&) override {}
-  bool HasLiveKeyboard() const override { return false; }
-  double StartTimeOfDay() override { return startTimeOfDay_; }
-
- private:
-  double startTimeOfDay_;
-  double now_ = 0;
 };
 
 // A headless machine and a game on it, for tests that call one routine and read fields.
