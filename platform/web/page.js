@@ -268,10 +268,16 @@
       FS.chdir(kStoredFolder);
       removeRunDependency('stored folder');
     });
-    // Files that the command line reads are fetched relative to the page.
+    // Files that the command line reads are fetched relative to the page, and only from its own
+    // site: a shared link cannot make the page read another site's files.
     for (const file of fetched) {
+      const url = new URL(file.url, location.href);
+      if (url.origin !== location.origin) {
+        say('Cannot fetch ' + file.url + ': only files beside the page are read');
+        continue;  // the program then finds no file, and says so
+      }
       addRunDependency(file.path);
-      fetch(new URL(file.url, location.href)).then(function (response) {
+      fetch(url).then(function (response) {
         if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
         return response.arrayBuffer();
       }).then(function (bytes) {

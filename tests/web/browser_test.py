@@ -288,6 +288,17 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.browser.wait_for_exit(10), 'exit 1')
         self.assertIn('exit status 1', message.text)
 
+    def test_only_files_beside_the_page_are_fetched(self):
+        # Another site's address (here the same server under another name) is refused: the
+        # program finds no script and refuses the command line.
+        other = self.site.address.replace('127.0.0.1', 'localhost')
+        for name, status in (('tests/data/password-game.txt', 'exit 0'),
+                             (other + 'tests/data/password-game.txt', 'exit 2')):
+            self.browser.open(self.site, '--headless --frames 5 --input ' + name)
+            self.assertEqual(self.browser.wait_for_exit(30), status, name)
+        message = self.browser.driver.find_element('id', 'message').text
+        self.assertIn('only files beside the page', message)
+
     def test_a_game_pad_plays_as_the_keys(self):
         # A pad in the standard layout, held by the test in place of the browser's.
         self.browser.play(self.site, '--seed 3 --record -')
