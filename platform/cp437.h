@@ -14,6 +14,10 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 // Shift+4 gives on the Finnish layout maps to byte 207, as the game's weapon keys expect.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint);
 
+// How many bytes the UTF-8 character that starts with this byte has; 0 for a byte that starts
+// none.
+int Utf8CharacterLength(unsigned char lead);
+
 // UTF-8 text to code-page-437 bytes; nothing when the text is not valid UTF-8 or holds a
 // character that the code page lacks.
 std::optional<std::string> Utf8ToCp437(std::string_view utf8);

@@ -4,7 +4,7 @@
 # build (tests, tools, benchmarks) compiles without a warning.
 #   tools/check-source.sh            all checks
 #   tools/check-source.sh --graph    print the include graph between folders and stop
-# PURNAKKA_CHECK_BUILD=0 leaves out the warning-free build.
+# PURNAKKA_CHECK_BUILD=0 leaves out the warning-free build (tools/test.sh's own build is one).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -100,7 +100,7 @@ rm -f /tmp/check-source-format.$$
 if [ "${PURNAKKA_CHECK_BUILD:-1}" != 0 ]; then
   echo "== the build without a warning"
   cmake -S "$top" -B "$top/build-werror" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS=-Werror -DPURNAKKA_BENCHMARKS=ON >/dev/null
+    -DPURNAKKA_WARNINGS_AS_ERRORS=ON -DPURNAKKA_BENCHMARKS=ON >/dev/null
   cmake --build "$top/build-werror" -j "${PURNAKKA_CHECK_JOBS:-$(nproc)}" >/dev/null || fail "the build has warnings"
 fi
 

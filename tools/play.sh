@@ -4,7 +4,8 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-deps.sh" play
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DPURNAKKA_TESTS=OFF >/dev/null
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release -DPURNAKKA_TESTS=OFF \
+  -DPURNAKKA_WARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build "$top/build" -j "$(nproc)" --target purnakka >/dev/null
 data="${XDG_DATA_HOME:-$HOME/.local/share}/purnakka"
 mkdir -p "$data"

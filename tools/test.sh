@@ -12,13 +12,15 @@ jobs="$(nproc)"
 "$top/tools/install-deps.sh" test
 
 echo "== build and test"
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Warnings stop it, and the benchmarks are built too: this is also the source checks' build.
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPURNAKKA_WARNINGS_AS_ERRORS=ON -DPURNAKKA_BENCHMARKS=ON >/dev/null
 cmake --build "$top/build" -j "$jobs"
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 [ "${PURNAKKA_QUICK:-0}" = 1 ] && exit 0
 
 echo "== source checks"
-"$top/tools/check-source.sh"
+PURNAKKA_CHECK_BUILD=0 "$top/tools/check-source.sh"
 
 echo "== the browser build"
 "$top/tools/test-web.sh"

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/cp437.h"
 #include "platform/gamepad_keys.h"
 #include "platform/page_scaler.h"
 #include "platform/window_size.h"
@@ -21,9 +23,10 @@ namespace {
 // The game in an SDL2 window: the page scaled up crisply, the keyboard, real time.
 class SdlBackend final : public Backend {
  public:
-  // Nothing, with the reason in `error`, when no window can be opened.
-  static std::unique_ptr<SdlBackend> Open(const WindowSettings& settings, std::string& error);
+  explicit SdlBackend(const WindowSettings& settings);
   ~SdlBackend() override;
+  // False, with the reason in `error`, when no window can be opened.
+  bool Init(std::string& error);
 
   void Show(const Page& page) override;
   double Now() override;
@@ -35,8 +38,6 @@ class SdlBackend final : public Backend {
   void Notify(std::string_view message) override;
 
  private:
-  explicit SdlBackend(const WindowSettings& settings);
-  bool Init(std::string& error);
   // Draws the page into the window; `force` after the window changed, else only when the page did.
   void Render(bool force);
   void KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events);
@@ -184,15 +185,8 @@ std::optional<PadAxis> PadAxisFor(Uint8 axis) {
 // One press for each character of typed UTF-8 text.
 void PushTextPresses(const char* text, std::vector<InputEvent>& events) {
   for (const char* p = text; *p;) {
-    int length = 1;
-    const auto lead = static_cast<unsigned char>(*p);
-    if (lead >= 0xF0) {
-      length = 4;
-    } else if (lead >= 0xE0) {
-      length = 3;
-    } else if (lead >= 0xC0) {
-      length = 2;
-    }
+    // A stray byte goes alone; the key table then finds no key for it.
+    const int length = std::max(1, Utf8CharacterLength(static_cast<unsigned char>(*p)));
     int taken = 0;
     while (taken < length && p[taken])
       ++taken;
@@ -219,14 +213,10 @@ bool HasDisplay() {
 SdlBackend::SdlBackend(const WindowSettings& settings)
     : settings_(settings), start_(std::chrono::steady_clock::now()) {}
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowSettings& settings, std::string& error) {
-  std::unique_ptr<SdlBackend> backend(new SdlBackend(settings));
+std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::string& error) {
+  auto backend = std::make_unique<SdlBackend>(settings);
   if (!backend->Init(error)) return nullptr;
   return backend;
-}
-
-std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::string& error) {
-  return SdlBackend::Open(settings, error);
 }
 
 bool SdlBackend::Init(std::string& error) {
