@@ -26,7 +26,7 @@ std::string UsageText() {
   text +=
       "\nA FILE of - for --record, --trace or --frame-hashes is standard output.\n"
       "Keys in play: arrows aim, space fires, 1-4 choose the weapon, P pauses, Esc gives up.\n"
-      "F12 saves the picture on view as purnakka-NNNN.png in the working directory.\n";
+      "F12 saves the picture on view as purnakka-NNNN.png in the pictures folder.\n";
   return text;
 }
 
