@@ -6,8 +6,8 @@
 
 #include "app/atlas_sheet_scenes.h"
 #include "app/sheet_canvas.h"
+#include "files/png_writer.h"
 #include "graphics/graphics_atlas.h"
-#include "platform/png_writer.h"
 
 namespace purnakka {
 namespace {

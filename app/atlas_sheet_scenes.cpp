@@ -4,13 +4,14 @@
 
 #include "arena/arena_scene.h"
 #include "arena/boss_fight.h"
+#include "backends/headless/headless_backend.h"
 #include "frontend/info_pages.h"
 #include "frontend/title_screen.h"
 #include "game/game.h"
+#include "game/game_rules.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/palette.h"
+#include "machine/palette.h"
 #include "platform/platform.h"
 #include "scenes/intro_pieces.h"
 
@@ -58,7 +59,7 @@ SheetScene VillainSizes() {
   SceneMachine m;
   Game& g = m.game;
   RoadBackdrop(m.screen(), 100);
-  for (int type = 0; type < 4; ++type) {
+  for (int type = 0; type < villain::kKinds; ++type) {
     const float x = 40.0f + 80.0f * type;
     const int picture = kVillainSprite + 500 * type;
     DrawSprite(g, picture, kCentred10x10, x - 20, 20, 1);
@@ -72,7 +73,7 @@ SheetScene VillainSizes() {
 SheetScene VillainFrames() {
   SceneMachine m;
   RoadBackdrop(m.screen(), 100);
-  for (int type = 0; type < 4; ++type) {
+  for (int type = 0; type < villain::kKinds; ++type) {
     for (int frame = 0; frame < 5; ++frame) {
       DrawSprite(m.game, kVillainSprite + 500 * type + 100 * frame, kCentred10x10,
                  40.0f + 60.0f * frame, 26.0f + 48.0f * type, 3);

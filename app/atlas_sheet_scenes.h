@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_display.h"
+#include "machine/pc_display.h"
 
 namespace purnakka {
 

@@ -12,19 +12,19 @@
 #include "app/options.h"
 #include "app/record_location.h"
 #include "app/run_settings.h"
+#include "backends/headless/headless_backend.h"
 #include "combat/autopilot.h"
+#include "driver/game_driver.h"
+#include "files/text_files.h"
 #include "game/game.h"
-#include "game/game_driver.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/input_script.h"
+#include "host_input/input_script.h"
+#include "machine/program_end.h"
 #include "platform/platform.h"
-#include "platform/program_end.h"
-#include "platform/text_files.h"
 #ifdef PURNAKKA_WITH_SDL
-#include "platform/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_backend.h"
 #endif
 #ifdef PURNAKKA_WITH_WEB
-#include "platform/web/web_backend.h"
+#include "backends/web/web_backend.h"
 #endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

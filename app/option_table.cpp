@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/cp437.h"
+#include "machine/cp437.h"
 
 namespace purnakka {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/options.h"
+#include "backends/window_settings.h"
 #include "platform/platform.h"
-#include "platform/window_settings.h"
 
 namespace purnakka {
 

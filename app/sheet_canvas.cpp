@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/font.h"
+#include "machine/font.h"
 
 namespace purnakka {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/palette.h"
-#include "platform/pc_display.h"
+#include "machine/palette.h"
+#include "machine/pc_display.h"
 
 namespace purnakka {
 

@@ -1,6 +1,7 @@
 #include "arena/level_setup.h"
 
 #include "game/game.h"
+#include "game/game_rules.h"
 #include "game/weapon_numbers.h"
 
 namespace purnakka {
@@ -26,7 +27,7 @@ void SetUpLevel(Game& game) {
     s.enemyDy[i] = 0;
     s.enemySize[i] = 1;
     s.enemyFrame[i] = 0;
-    s.enemyType[i] = 0;
+    s.enemyType[i] = villain::kNosso;
     s.enemyHealth[i] = 3;
     // The fireball's position and size stay; it is only put out.
     s.projectileActive[i] = 0;

@@ -1,9 +1,10 @@
 #include "arena/villains.h"
 
 #include "game/game.h"
+#include "game/game_rules.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/rounding.h"
+#include "machine/rounding.h"
 
 namespace purnakka {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kRightWall = 319;
 
 float GrowthFactor(float type, float level) {
   // Koipi comes on about twice as fast as the others.
-  if (type == 1) return 1.04f + 0.06f * level;
+  if (type == villain::kKoipi) return 1.04f + 0.06f * level;
   return 1.02f + 0.03f * level;
 }
 
@@ -29,11 +30,11 @@ void Respawn(Game& game, int i) {
   s.enemyDy[i] = 0;
   s.enemySize[i] = 1;
   if (game.platform.Random() < 0.5f) {
-    s.enemyType[i] = 0;
+    s.enemyType[i] = villain::kNosso;
   } else {
     s.enemyType[i] = 1 + static_cast<float>(RoundHalfEven(game.platform.Random() * 2));
   }
-  s.enemyHealth[i] = s.enemyType[i] == 2 ? 6 : 3;
+  s.enemyHealth[i] = s.enemyType[i] == villain::kPala ? 6 : 3;
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void UpdateVillain(Game& game, int i) {
 
   // Drawn on every call, thrower or not, so the sequence of draws per frame stays fixed.
   const float launch = machine.Random();
-  if (s.enemyType[i] == 3 && s.projectileActive[i] == 0 && s.enemyHealth[i] > 0 &&
+  if (s.enemyType[i] == villain::kPepe && s.projectileActive[i] == 0 && s.enemyHealth[i] > 0 &&
       launch < 0.02f + 0.03f * s.level) {
     s.projectileActive[i] = 1;
     s.projectileX[i] = s.enemyX[i];

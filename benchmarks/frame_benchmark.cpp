@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "arena/level_setup.h"
+#include "backends/headless/headless_backend.h"
 #include "combat/shells_and_blood.h"
+#include "driver/game_driver.h"
 #include "game/game.h"
-#include "game/game_driver.h"
 #include "graphics/graphics_atlas.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/random.h"
+#include "machine/random.h"
 
 namespace purnakka {
 namespace {

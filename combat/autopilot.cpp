@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/game_rules.h"
 #include "game/game_state.h"
 #include "game/weapon_numbers.h"
-#include "platform/float_math.h"
-#include "platform/key_table.h"
+#include "host_input/key_table.h"
+#include "machine/float_math.h"
 
 namespace purnakka {
 namespace {
@@ -93,7 +94,8 @@ Autopilot::Target Autopilot::ChooseTarget() const {
                FramesToReach(s.projectileSize[i], 10, 1.1f));
     }
     if (s.enemiesLeft <= 0 || s.enemyHealth[i] <= 0) continue;
-    const float growth = s.enemyType[i] == 1 ? 1.04f + 0.06f * s.level : 1.02f + 0.03f * s.level;
+    const float growth =
+        s.enemyType[i] == villain::kKoipi ? 1.04f + 0.06f * s.level : 1.02f + 0.03f * s.level;
     consider(Kind::kVillain, i, s.enemyX[i], s.enemyY[i], 2,
              FramesToReach(s.enemySize[i], 32, growth));
   }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "combat/shot_resolution.h"
-#include "platform/input_source.h"
+#include "host_input/input_source.h"
 
 namespace purnakka {
 

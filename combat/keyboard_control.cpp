@@ -8,8 +8,8 @@
 #include "combat/weapon_effects.h"
 #include "game/game.h"
 #include "game/weapon_numbers.h"
-#include "platform/key_table.h"
-#include "platform/text_case.h"
+#include "host_input/key_table.h"
+#include "machine/text_case.h"
 
 namespace purnakka {
 namespace {

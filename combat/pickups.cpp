@@ -1,10 +1,11 @@
 #include "combat/pickups.h"
 
 #include "game/game.h"
+#include "game/game_rules.h"
 #include "game/weapon_numbers.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/rounding.h"
+#include "machine/rounding.h"
 
 namespace purnakka {
 namespace {
@@ -13,8 +14,8 @@ void Collect(GameState& s) {
   if (s.pickupType == pickup::kMedicine) {
     // Medicine never lifts health past the limit (10, or 20 with the cheat bonus) and does
     // nothing for the dead; at the limit it is collected and lost.
-    if (s.health > 0 && s.health < 10 && s.cheatBonus == 0) s.health += 1;
-    if (s.health > 0 && s.health < 20 && s.cheatBonus == 10) s.health += 1;
+    if (s.health > 0 && s.health < kHealthLimit && s.cheatBonus == 0) s.health += 1;
+    if (s.health > 0 && s.health < kCheatHealthLimit && s.cheatBonus == kCheatBonus) s.health += 1;
   } else if (s.pickupType == pickup::kGrenade) {
     s.grenades += 1;
   } else if (s.pickupType == pickup::kUzi) {

@@ -5,8 +5,8 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/palette.h"
-#include "platform/rounding.h"
+#include "machine/palette.h"
+#include "machine/rounding.h"
 
 namespace purnakka {
 namespace {

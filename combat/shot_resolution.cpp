@@ -4,7 +4,7 @@
 #include "combat/shells_and_blood.h"
 #include "game/game.h"
 #include "game/weapon_numbers.h"
-#include "platform/rounding.h"
+#include "machine/rounding.h"
 
 namespace purnakka {
 namespace {

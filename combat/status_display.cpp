@@ -5,7 +5,7 @@
 #include "game/weapon_numbers.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/palette.h"
+#include "machine/palette.h"
 
 namespace purnakka {
 namespace {

@@ -7,9 +7,9 @@
 #include "game/weapon_numbers.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/float_math.h"
-#include "platform/palette.h"
-#include "platform/rounding.h"
+#include "machine/float_math.h"
+#include "machine/palette.h"
+#include "machine/rounding.h"
 
 namespace purnakka {
 namespace {

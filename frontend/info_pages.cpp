@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/game_rules.h"
 #include "game/number_format.h"
 #include "game/text_catalogue.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/palette.h"
-#include "platform/rounding.h"
+#include "machine/palette.h"
+#include "machine/rounding.h"
 
 namespace purnakka {
 namespace {
@@ -109,7 +110,7 @@ void ShowCastPage(Game& game) {
   PlacedLine(game, TextId::kCastPickupNames);
 
   const int hop = FloorToInt(s.castAnimFrame);
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < villain::kKinds; ++k) {
     DrawSprite(game, kVillainSprite + 500 * k + 100 * hop, kCentred10x10,
                static_cast<float>(64 * k + 48), 64, 2);
   }

@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/number_format.h"
-#include "platform/palette.h"
+#include "machine/palette.h"
 
 namespace purnakka {
 namespace {

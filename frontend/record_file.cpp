@@ -7,10 +7,10 @@
 #include <limits>
 #include <string_view>
 
+#include "files/text_files.h"
 #include "frontend/record_items.h"
 #include "game/game.h"
 #include "game/number_format.h"
-#include "platform/text_files.h"
 
 namespace purnakka {
 namespace {

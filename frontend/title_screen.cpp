@@ -7,8 +7,8 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/key_table.h"
-#include "platform/palette.h"
+#include "host_input/key_table.h"
+#include "machine/palette.h"
 
 namespace purnakka {
 namespace {

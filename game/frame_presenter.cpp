@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "platform/rounding.h"
+#include "machine/rounding.h"
 
 namespace purnakka {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/pc_display.h"
+#include "machine/pc_display.h"
 
 namespace purnakka {
 namespace {

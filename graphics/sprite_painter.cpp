@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
-#include "platform/rounding.h"
+#include "machine/rounding.h"
 
 namespace purnakka {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/backend.h"
 
-#include "platform/picture_folder.h"
+#include "files/picture_folder.h"
 
 namespace purnakka {
 

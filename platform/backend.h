@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input_event.h"
-#include "platform/pc_display.h"
+#include "host_input/input_event.h"
+#include "machine/pc_display.h"
 
 namespace purnakka {
 

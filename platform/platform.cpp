@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/float_math.h"
-#include "platform/key_table.h"
-#include "platform/line_input.h"
-#include "platform/png_writer.h"
-#include "platform/program_end.h"
-#include "platform/run_record.h"
+#include "files/png_writer.h"
+#include "files/run_record.h"
+#include "host_input/key_table.h"
+#include "machine/float_math.h"
+#include "machine/line_input.h"
+#include "machine/program_end.h"
 
 namespace purnakka {
 namespace {

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "host_input/input_source.h"
+#include "machine/key_buffer.h"
+#include "machine/pc_display.h"
+#include "machine/random.h"
 #include "platform/backend.h"
-#include "platform/input_source.h"
-#include "platform/key_buffer.h"
-#include "platform/pc_display.h"
-#include "platform/random.h"
 
 namespace purnakka {
 

@@ -4,9 +4,9 @@
 
 #include "game/game.h"
 #include "game/number_format.h"
-#include "platform/float_math.h"
-#include "platform/key_table.h"
-#include "platform/palette.h"
+#include "host_input/key_table.h"
+#include "machine/float_math.h"
+#include "machine/palette.h"
 
 namespace purnakka {
 

@@ -4,11 +4,12 @@
 
 #include "game/frame_presenter.h"
 #include "game/game.h"
+#include "game/game_rules.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/float_math.h"
-#include "platform/palette.h"
-#include "platform/rounding.h"
+#include "machine/float_math.h"
+#include "machine/palette.h"
+#include "machine/rounding.h"
 #include "scenes/intro_pieces.h"
 
 namespace purnakka {
@@ -22,14 +23,11 @@ void DrawPassword(Game& game) {
   const GameState& s = game.state;
   if (!(s.score > 0 && s.level == 0)) return;
   PcDisplay& screen = game.platform.display();
-  if (s.episode == 1) {
+  for (const LevelCode& code : kLevelCodes) {
+    if (s.episode != code.episode) continue;
     screen.SetColour(colour::kLightRed);
-    screen.Locate(3, 17);
-    screen.Print("KUUSIPUTO");
-  } else if (s.episode == 2) {
-    screen.SetColour(colour::kLightRed);
-    screen.Locate(3, 18);
-    screen.Print("RANTAPA");
+    screen.Locate(3, code.introColumn);
+    screen.Print(code.word);
   }
   // Intentional: light red stays in force after this screen (the next texts inherit it).
 }

@@ -5,9 +5,9 @@
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/key_table.h"
-#include "platform/palette.h"
-#include "platform/rounding.h"
+#include "host_input/key_table.h"
+#include "machine/palette.h"
+#include "machine/rounding.h"
 #include "scenes/outdoor_scene.h"
 
 namespace purnakka {

@@ -14,30 +14,34 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The unit of a source file: its folder, except the driver, which sits above the game's parts.
+# The unit of a source file: its folder (each backend's own folder is a unit of its own).
 unit_of() {
   case "$1" in
-    game/game_driver.*) echo driver ;;
-    platform/*/*) dirname "$1" ;;
     graphics/art/*) echo graphics ;;
     *) dirname "$1" ;;
   esac
 }
 
-# What each unit may include, bottom to top; a unit always includes its own files.
+# What each unit may include, bottom to top, as the layer table of docs/developing.md draws it;
+# a unit always includes its own files.
+below_game="machine host_input files platform"
 declare -A allowed=(
-  [platform]="platform"
-  [platform/headless]="platform"
-  [platform/sdl]="platform"
-  [platform/web]="platform"
-  [game]="platform"
-  [graphics]="platform game"
-  [combat]="platform game graphics"
-  [arena]="platform game graphics"
-  [frontend]="platform game graphics"
-  [scenes]="platform game graphics combat"
-  [driver]="platform game graphics combat arena frontend scenes"
-  [app]="platform platform/headless platform/sdl platform/web game graphics combat arena frontend scenes driver"
+  [machine]=""
+  [host_input]="machine"
+  [files]="machine host_input"
+  [platform]="machine host_input files"
+  [backends]="$below_game"
+  [backends/headless]="$below_game backends"
+  [backends/sdl]="$below_game backends"
+  [backends/web]="$below_game backends"
+  [game]="$below_game"
+  [graphics]="$below_game game"
+  [combat]="$below_game game graphics"
+  [arena]="$below_game game graphics"
+  [frontend]="$below_game game graphics"
+  [scenes]="$below_game game graphics combat"
+  [driver]="$below_game game graphics combat arena frontend scenes"
+  [app]="$below_game backends backends/headless backends/sdl backends/web game graphics combat arena frontend scenes driver"
 )
 
 # Single includes that cross the layers, each with its reason.
@@ -46,8 +50,15 @@ declare -A excepted=(
   ["game/game.h graphics/opaque_runs.h"]=1
 )
 
+# The sources in the work tree: tracked ones and new ones not yet added (but not ignored ones).
+sources() {
+  git ls-files --cached --others --exclude-standard -- "$@" | sort -u | while read -r f; do
+    [ -e "$f" ] && echo "$f"
+  done
+}
+
 game_sources() {
-  git ls-files '*.cpp' '*.h' '*.inc' | grep -Ev '^(tests|benchmarks|tools)/'
+  sources '*.cpp' '*.h' '*.inc' | grep -Ev '^(tests|benchmarks|tools)/'
 }
 
 # "unit included-unit" for every include of a game source.
@@ -66,12 +77,12 @@ if [ "${1:-}" = --graph ]; then
   exit 0
 fi
 
-echo "== SDL only in platform/sdl/*.cpp (and the window tests' programs)"
+echo "== SDL only in backends/sdl/*.cpp (and the window tests' programs)"
 # Its headers and its names in code; text in quotes (an environment setting for a test) is not SDL.
 # The window tests' own programs may work SDL too (its virtual game controllers, for one).
 while read -r hit; do
   fail "SDL outside the SDL backend's sources: $hit"
-done < <(git ls-files '*.cpp' '*.h' '*.inc' | grep -v -e '^platform/sdl/[^/]*\.cpp$' -e '^tests/window/[^/]*\.cpp$' |
+done < <(sources '*.cpp' '*.h' '*.inc' | grep -v -e '^backends/sdl/[^/]*\.cpp$' -e '^tests/window/[^/]*\.cpp$' |
   xargs awk '/^#include *<SDL/ { print FILENAME ":" FNR ": " $0; next }
              { line = $0; gsub(/"([^"\\]|\\.)*"/, "", line) }
              line ~ /(^|[^A-Za-z0-9_])SDLK?_[A-Za-z]/ { print FILENAME ":" FNR ": " $0 }')
@@ -91,7 +102,7 @@ while read -r from to file included; do
 done < <(include_pairs)
 
 echo "== clang-format"
-if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror 2>/tmp/check-source-format.$$; then
+if ! sources '*.cpp' '*.h' | xargs clang-format --dry-run --Werror 2>/tmp/check-source-format.$$; then
   head -20 /tmp/check-source-format.$$ >&2
   fail "clang-format would change the files above (run clang-format -i on them)"
 fi

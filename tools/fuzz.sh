@@ -33,11 +33,19 @@ if ! "${fixed[@]}" true 2>/dev/null; then
 fi
 
 status=0
+# Every target has its corpus and every corpus its target: one without the other would never run.
+for source in "$top"/tests/fuzz/*_fuzz.cpp; do
+  name="$(basename "$source" _fuzz.cpp)"
+  [ -d "$top/tests/fuzz/corpus/$name" ] && [ -n "$(ls -A "$top/tests/fuzz/corpus/$name")" ] || {
+    echo "$name: the fuzz target has no seed corpus in tests/fuzz/corpus/$name: add one"
+    status=1
+  }
+done
 for corpus in "$top"/tests/fuzz/corpus/*/; do
   corpus="${corpus%/}"
   name="$(basename "$corpus")"
   target="$build/tests/fuzz/${name}_fuzz"
-  [ -x "$target" ] || { echo "no fuzz target for $name"; status=1; continue; }
+  [ -x "$target" ] || { echo "$name: a corpus without a fuzz target (tests/fuzz/${name}_fuzz.cpp)"; status=1; continue; }
   log="$build/$name.log"
   scratch="$build/corpus-$name"
   rm -rf "$scratch"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/png_writer.h"
 #include "graphics/app_icon.h"
-#include "platform/png_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

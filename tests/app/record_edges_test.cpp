@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "driver/game_driver.h"
 #include "frontend/record_file.h"
-#include "game/game_driver.h"
-#include "platform/input_script.h"
-#include "platform/program_end.h"
+#include "host_input/input_script.h"
+#include "machine/program_end.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "driver/game_driver.h"
 #include "frontend/record_file.h"
-#include "game/game_driver.h"
-#include "platform/program_end.h"
+#include "machine/program_end.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"

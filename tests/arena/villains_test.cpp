@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/random.h"
-#include "platform/rounding.h"
+#include "machine/random.h"
+#include "machine/rounding.h"
 #include "support/test_game.h"
 
 namespace purnakka {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/weapon_numbers.h"
-#include "platform/program_end.h"
+#include "machine/program_end.h"
 #include "support/test_game.h"
 
 namespace purnakka {

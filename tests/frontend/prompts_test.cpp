@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/input_script.h"
+#include "host_input/input_script.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 

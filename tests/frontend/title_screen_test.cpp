@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "graphics/graphics_atlas.h"
-#include "platform/input_script.h"
-#include "platform/program_end.h"
+#include "host_input/input_script.h"
+#include "machine/program_end.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 

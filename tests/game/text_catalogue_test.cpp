@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/number_format.h"
-#include "platform/pc_display.h"
+#include "machine/pc_display.h"
 
 namespace purnakka {
 namespace {

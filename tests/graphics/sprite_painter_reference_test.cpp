@@ -7,7 +7,7 @@
 
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
-#include "platform/rounding.h"
+#include "machine/rounding.h"
 #include "support/test_game.h"
 
 namespace purnakka {

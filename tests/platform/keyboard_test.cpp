@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/input_script.h"
-#include "platform/key_buffer.h"
-#include "platform/line_input.h"
-#include "platform/png_writer.h"
+#include "files/png_writer.h"
+#include "host_input/input_script.h"
+#include "machine/key_buffer.h"
+#include "machine/line_input.h"
 #include "support/program_run.h"
 #include "support/test_game.h"
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <ostream>
 
-#include "platform/pc_display.h"
+#include "machine/pc_display.h"
 
 namespace purnakka::testing {
 

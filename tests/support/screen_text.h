@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/font.h"
-#include "platform/pc_display.h"
+#include "machine/font.h"
+#include "machine/pc_display.h"
 
 namespace purnakka::testing {
 

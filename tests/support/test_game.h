@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/headless_backend.h"
 #include "game/game.h"
 #include "graphics/graphics_atlas.h"
+#include "machine/pc_display.h"
+#include "machine/random.h"
 #include "platform/backend.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/pc_display.h"
 #include "platform/platform.h"
-#include "platform/random.h"
 
 namespace purnakka::testing {
 

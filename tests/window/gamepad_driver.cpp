@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/sdl_backend.h"
+#include "driver/game_driver.h"
 #include "game/game.h"
-#include "game/game_driver.h"
+#include "machine/program_end.h"
 #include "platform/platform.h"
-#include "platform/program_end.h"
-#include "platform/sdl/sdl_backend.h"
 
 namespace purnakka {
 namespace {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backends/window_settings.h"
+#include "platform/backend.h"
+
+namespace purnakka {
+
+// The game in an SDL2 window: the page scaled up crisply, the keyboard, real time. Nothing,
+// with the reason in `error`, when no window can be opened.
+std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::string& error);
+
+}  // namespace purnakka

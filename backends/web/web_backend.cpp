@@ -1,0 +1,178 @@
+#include "backends/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "host_input/gamepad_keys.h"
+#include "machine/palette.h"
+
+// The page's side lives in page.js (window.purnakkaPage); these are its entries.
+// clang-format off
+EM_JS(void, purnakka_page_open, (const std::uint8_t* palette, int keepAspect), {
+  purnakkaPage.open(HEAPU8.slice(palette, palette + 48), keepAspect !== 0);
+});
+EM_JS(void, purnakka_page_show, (const std::uint8_t* page), {
+  purnakkaPage.show(HEAPU8.subarray(page, page + 64000));
+});
+EM_JS(char*, purnakka_page_take_presses, (), {
+  const presses = purnakkaPage.takePresses();
+  if (presses === "") return 0;
+  const size = lengthBytesUTF8(presses) + 1;
+  const text = _malloc(size);
+  stringToUTF8(presses, text, size);
+  return text;
+});
+EM_JS(char*, purnakka_page_keep_picture, (const std::uint8_t* page), {
+  const name = purnakkaPage.keepPicture(HEAPU8.slice(page, page + 64000));
+  const size = lengthBytesUTF8(name) + 1;
+  const text = _malloc(size);
+  stringToUTF8(name, text, size);
+  return text;
+});
+EM_JS(void, purnakka_page_notify, (const char* message), {
+  purnakkaPage.notify(UTF8ToString(message));
+});
+EM_JS(void, purnakka_page_typing, (int typing), {
+  purnakkaPage.typing(typing !== 0);
+});
+EM_JS(void, purnakka_page_keep_files, (), {
+  purnakkaPage.keepFiles();
+});
+EM_JS(void, purnakka_page_read_pads, (double* state, int pads, int values), {
+  purnakkaPage.readPads(HEAPF64.subarray(state >> 3, (state >> 3) + pads * values), pads);
+});
+EM_JS(double, purnakka_page_time_of_day, (), {
+  const now = new Date();
+  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
+         now.getMilliseconds() / 1000;
+});
+// clang-format on
+
+namespace purnakka {
+namespace {
+
+// The browser's game pads in the standard layout, as page.js reads them: for each pad whether
+// it is there, then its buttons and axes in this order.
+constexpr int kPads = 4;
+constexpr std::array<PadButton, 11> kPadButtons = {
+    PadButton::kA,
+    PadButton::kX,
+    PadButton::kY,
+    PadButton::kLeftShoulder,
+    PadButton::kRightShoulder,
+    PadButton::kStart,
+    PadButton::kBack,
+    PadButton::kDpadLeft,
+    PadButton::kDpadRight,
+    PadButton::kDpadUp,
+    PadButton::kDpadDown,
+};
+constexpr std::array<PadAxis, 3> kPadAxes = {PadAxis::kLeftX, PadAxis::kLeftY,
+                                             PadAxis::kRightTrigger};
+constexpr int kPadValues = 1 + kPadButtons.size() + kPadAxes.size();
+
+// One pad's last state and its keys.
+struct Pad {
+  std::array<double, kPadValues> state{};
+  GamepadKeys keys;
+};
+
+class WebBackend final : public Backend {
+ public:
+  explicit WebBackend(const WindowSettings& settings) : start_(emscripten_get_now() / 1000) {
+    std::uint8_t palette[48];
+    for (std::size_t i = 0; i < kPalette.size(); ++i) {
+      palette[3 * i] = kPalette[i].r;
+      palette[3 * i + 1] = kPalette[i].g;
+      palette[3 * i + 2] = kPalette[i].b;
+    }
+    purnakka_page_open(palette, settings.keepAspect ? 1 : 0);
+  }
+
+  void Show(const Page& page) override { purnakka_page_show(page.data()); }
+
+  double Now() override { return emscripten_get_now() / 1000 - start_; }
+
+  // Every wait gives the browser its turn (drawing, keys, storing the record); a hidden tab may
+  // wake late, which only slows the game.
+  void SleepUntil(double time) override {
+    purnakka_page_keep_files();
+    const double milliseconds = std::ceil((time - Now()) * 1000);
+    emscripten_sleep(milliseconds > 0 ? static_cast<unsigned>(milliseconds) : 0);
+  }
+
+  void TakeEvents(std::vector<InputEvent>& events) override {
+    char* presses = purnakka_page_take_presses();
+    if (presses) {
+      // One press a line, in the neutral names.
+      std::string_view rest(presses);
+      while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        events.push_back({InputEvent::Kind::kPress, std::string(rest.substr(0, end)), 0});
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+      }
+      std::free(presses);
+    }
+    TakePadPresses(events);
+  }
+
+  bool HasLiveKeyboard() const override { return true; }
+
+  double StartTimeOfDay() override { return purnakka_page_time_of_day(); }
+
+  bool KeepPicture(const Page& page, std::string& where, std::string&) override {
+    char* name = purnakka_page_keep_picture(page.data());
+    where = name;
+    std::free(name);
+    return true;
+  }
+
+  void Notify(std::string_view message) override {
+    purnakka_page_notify(std::string(message).c_str());
+  }
+
+  void TypingLine(bool typing) override { purnakka_page_typing(typing ? 1 : 0); }
+
+ private:
+  // The pads are polled, not announced: every change since the last look is a button or axis
+  // event. A pad that goes away is forgotten, held keys and all.
+  void TakePadPresses(std::vector<InputEvent>& events) {
+    std::array<double, kPads * kPadValues> state{};
+    purnakka_page_read_pads(state.data(), kPads, kPadValues);
+    const double now = Now();
+    for (int i = 0; i < kPads; ++i) {
+      const double* polled = state.data() + i * kPadValues;
+      Pad& pad = pads_[i];
+      if (polled[0] == 0) {
+        if (pad.state[0] != 0) pad = Pad{};
+        continue;
+      }
+      for (std::size_t b = 0; b < kPadButtons.size(); ++b) {
+        const double value = polled[1 + b];
+        if (value != pad.state[1 + b]) pad.keys.Button(kPadButtons[b], value != 0, now, events);
+      }
+      for (std::size_t a = 0; a < kPadAxes.size(); ++a) {
+        const double value = polled[1 + kPadButtons.size() + a];
+        if (value != pad.state[1 + kPadButtons.size() + a])
+          pad.keys.Axis(kPadAxes[a], value, now, events);
+      }
+      std::copy(polled, polled + kPadValues, pad.state.begin());
+      pad.keys.Repeat(now, events);
+    }
+  }
+
+  double start_;
+  std::array<Pad, kPads> pads_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenWebBackend(const WindowSettings& settings, std::string&) {
+  return std::make_unique<WebBackend>(settings);
+}
+
+}  // namespace purnakka

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/picture_folder.h"
+#include "host_input/key_table.h"
+#include "platform/platform.h"
+#include "support/program_run.h"
+
+namespace purnakka {
+namespace {
+
+TEST(KeyTableTest, EveryPressGivesTheKeyTheGameReads) {
+  struct Case {
+    const char* press;
+    std::optional<std::string> key;
+  };
+  const Case cases[] = {
+      {.press = "left", .key = std::string(kKeyLeft)},
+      {.press = "enter", .key = "\r"},
+      {.press = " ", .key = " "},  // the space bar as typed text
+      {.press = "space", .key = " "},
+      {.press = "a", .key = "a"},
+      {.press = "P", .key = "P"},
+      {.press = "\xC3\xA4", .key = "\x84"},  // ä
+      {.press = "\xC3\x96", .key = "\x99"},  // Ö
+      {.press = "shift+1", .key = "!"},
+      {.press = "shift+2", .key = "\""},
+      {.press = "shift+3", .key = "#"},
+      {.press = "shift+4", .key = "\xCF"},
+      {.press = "kp4", .key = std::string(kKeyLeft)},
+      {.press = "kp6", .key = std::string(kKeyRight)},
+      {.press = "kp8", .key = std::string(kKeyUp)},
+      {.press = "kp2", .key = std::string(kKeyDown)},
+      {.press = "kp7", .key = std::string("\0G", 2)},  // Home
+      {.press = "kp.", .key = std::string("\0S", 2)},  // Delete
+      {.press = "f12", .key = std::nullopt},
+      {.press = "\xE2\x82\xAC", .key = std::nullopt},  // the euro sign: not in code page 437
+      {.press = "shift+5", .key = std::nullopt},
+      {.press = "", .key = std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DosKeyForPress(c.press), c.key) << c.press;
+}
+
+// A backend that reports presses and keeps the pictures it is asked to keep.
+class PressingBackend final : public Backend {
+ public:
+  void Show(const Page&) override {}
+  double Now() override { return 0; }
+  void SleepUntil(double) override {}
+  void TakeEvents(std::vector<InputEvent>& events) override {
+    for (const char* press : presses)
+      events.push_back({InputEvent::Kind::kPress, press, 0});
+    presses.clear();
+  }
+  bool HasLiveKeyboard() const override { return true; }
+  double StartTimeOfDay() override { return 0; }
+  bool KeepPicture(const Page& page, std::string& where, std::string& error) override {
+    if (!picturesWork) {
+      error = "Permission denied";
+      return false;
+    }
+    pictures.push_back(page);
+    where = "there.png";
+    return true;
+  }
+  void Notify(std::string_view message) override { notices.emplace_back(message); }
+
+  bool picturesWork = true;
+  std::vector<const char*> presses;
+  std::vector<Page> pictures;
+  std::vector<std::string> notices;
+};
+
+TEST(KeyTableTest, ThePlatformTurnsPressesIntoKeysAndF12IntoAPicture) {
+  testing::ScratchDirectory dir;
+  PressingBackend backend;
+  PlatformSettings settings;
+  settings.recordFile = (dir / "keys.txt").string();
+  Platform platform(backend, settings);
+  platform.SetDisplayMode();
+  platform.display().Box(0, 0, 9, 9, 4);
+  backend.presses = {"kp4", "shift+4", "f12", "\xE2\x82\xAC", "\xC3\xA4"};
+  ASSERT_TRUE(platform.IdleWait());
+  EXPECT_EQ(platform.ReadKey(), kKeyLeft);
+  EXPECT_EQ(platform.ReadKey(), "\xCF");
+  EXPECT_EQ(platform.ReadKey(), "\x84");
+  EXPECT_EQ(platform.ReadKey(), "");
+  ASSERT_EQ(backend.pictures.size(), 1u);
+  EXPECT_EQ(backend.pictures[0], platform.display().shown());
+  ASSERT_EQ(backend.notices.size(), 1u);
+  EXPECT_NE(backend.notices[0].find("there.png"), std::string::npos);
+  // The recording names the keys as the game read them: a replay needs no key table.
+  const std::string recorded = testing::ReadFileText(dir / "keys.txt");
+  EXPECT_NE(recorded.find("0 key left\n0 key code:207\n0 key code:132\n"), std::string::npos)
+      << recorded;
+  EXPECT_TRUE(platform.OutputsWritten());
+}
+
+TEST(KeyTableTest, APictureThatCannotBeKeptIsSaidAndFailsTheRun) {
+  PressingBackend backend;
+  backend.picturesWork = false;
+  Platform platform(backend);
+  platform.SetDisplayMode();
+  backend.presses = {"f12"};
+  ASSERT_TRUE(platform.IdleWait());
+  EXPECT_TRUE(backend.pictures.empty());
+  ASSERT_EQ(backend.notices.size(), 1u);
+  EXPECT_NE(backend.notices[0].find("cannot"), std::string::npos);
+  EXPECT_FALSE(platform.OutputsWritten());
+}
+
+TEST(PicturesFolderTest, TheDesktopsFolderThenPicturesInHomeThenHere) {
+  testing::ScratchDirectory dir;
+  std::filesystem::create_directories(dir / "home/Pictures");
+  std::filesystem::create_directories(dir / "bare");
+  std::filesystem::create_directories(dir / "Bilder");
+  const std::string home = (dir / "home").string();
+  const std::string bare = (dir / "bare").string();
+  struct Case {
+    std::optional<std::string> desktop;
+    std::string home;
+    std::filesystem::path folder;
+  };
+  const Case cases[] = {
+      {.desktop = (dir / "Bilder").string(), .home = home, .folder = dir / "Bilder"},
+      // An unset folder is answered with the home folder itself.
+      {.desktop = home, .home = home, .folder = dir / "home/Pictures"},
+      {.desktop = (dir / "missing").string(), .home = home, .folder = dir / "home/Pictures"},
+      {.desktop = std::nullopt, .home = home, .folder = dir / "home/Pictures"},
+      {.desktop = std::nullopt, .home = bare, .folder = "."},
+      {.desktop = std::nullopt, .home = "", .folder = "."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChoosePicturesFolder(c.desktop, c.home.c_str()), c.folder) << c.home;
+}
+
+TEST(PicturesFolderTest, NamesTheFirstFreeNumber) {
+  testing::ScratchDirectory dir;
+  EXPECT_EQ(NextPictureName(dir.path()), dir / "purnakka-0001.png");
+  testing::WriteFileText(dir / "purnakka-0001.png", "");
+  testing::WriteFileText(dir / "purnakka-0003.png", "");
+  EXPECT_EQ(NextPictureName(dir.path()), dir / "purnakka-0002.png");
+}
+
+}  // namespace
+}  // namespace purnakka
