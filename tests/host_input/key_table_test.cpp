@@ -12,6 +12,11 @@
 namespace purnakka {
 namespace {
 
+// An extended key as the game reads it: character 0, then the scan code.
+std::string Extended(int scanCode) {
+  return {'\0', static_cast<char>(scanCode)};
+}
+
 TEST(KeyTableTest, EveryPressGivesTheKeyTheGameReads) {
   struct Case {
     const char* press;
@@ -30,12 +35,18 @@ TEST(KeyTableTest, EveryPressGivesTheKeyTheGameReads) {
       {.press = "shift+2", .key = "\""},
       {.press = "shift+3", .key = "#"},
       {.press = "shift+4", .key = "\xCF"},
-      {.press = "kp4", .key = std::string(kKeyLeft)},
-      {.press = "kp6", .key = std::string(kKeyRight)},
-      {.press = "kp8", .key = std::string(kKeyUp)},
-      {.press = "kp2", .key = std::string(kKeyDown)},
-      {.press = "kp7", .key = std::string("\0G", 2)},  // Home
-      {.press = "kp.", .key = std::string("\0S", 2)},  // Delete
+      // The keypad with NumLock off: the PC's scan codes of the keys printed on it.
+      {.press = "kp7", .key = Extended(71)},  // Home
+      {.press = "kp8", .key = Extended(72)},  // up
+      {.press = "kp9", .key = Extended(73)},  // PgUp
+      {.press = "kp4", .key = Extended(75)},  // left
+      {.press = "kp6", .key = Extended(77)},  // right
+      {.press = "kp1", .key = Extended(79)},  // End
+      {.press = "kp2", .key = Extended(80)},  // down
+      {.press = "kp3", .key = Extended(81)},  // PgDn
+      {.press = "kp0", .key = Extended(82)},  // Ins
+      {.press = "kp.", .key = Extended(83)},  // Del
+      {.press = "kp5", .key = std::nullopt},  // nothing printed on it
       {.press = "f12", .key = std::nullopt},
       {.press = "\xE2\x82\xAC", .key = std::nullopt},  // the euro sign: not in code page 437
       {.press = "shift+5", .key = std::nullopt},
