@@ -185,12 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, EnglishStartUp,
     ::testing::Values(EnglishScreen{100, 12, 14, "Pohjakumpu Games"},
                       EnglishScreen{350, 22, 11, "Evil Mister Vompanen"},
+                      EnglishScreen{350, 23, 5, "arrives in the town of Pohjakumpu"},
                       EnglishScreen{500, 23, 4, "turns people into frenzied killers"},
                       EnglishScreen{700, 22, 5, "Time to pop the baddies' bellies"},
                       EnglishScreen{950, 8, 1, "    1 - 3   - difficulty: WIMPY"},
+                      EnglishScreen{950, 14, 1, "Keys in play"},
                       EnglishScreen{1150, 6, 1, "Baddies"},
                       EnglishScreen{1350, 12, 1, "Best - Pelimies: 2150"},
-                      EnglishScreen{1350, 13, 1, "Level - third"},
+                      EnglishScreen{1350, 13, 1, "Level - 3"},
+                      EnglishScreen{1350, 14, 1, "Accuracy - 62%"},
                       EnglishScreen{1350, 23, 1, "Total play time - 4 min."}));
 
 }  // namespace
