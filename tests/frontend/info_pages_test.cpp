@@ -36,7 +36,7 @@ TEST(ShowKeyPage, ListsTheKeysWithTheDifficultyName) {
   };
   const Row languages[] = {
       {Language::kFinnish, "    1 - 3   - vaikeustaso: ", {"JEKKU", "LUSSU", "KEVYT", "PAHA"}},
-      {Language::kEnglish, "    1 - 3   - difficulty: ", {"JOKE", "WIMPY", "LIGHT", "NASTY"}},
+      {Language::kEnglish, "    1 - 3   - difficulty: ", {"JOKE", "WIMPY", "MEDIUM", "NASTY"}},
   };
   for (const Row& row : languages) {
     for (int difficulty = 0; difficulty < 4; ++difficulty) {
