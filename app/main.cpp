@@ -33,10 +33,28 @@
 namespace purnakka {
 namespace {
 
-// One line on standard error; 2 is the status of a refused command line.
-int Fail(const std::string& message, int status = 2) {
+// One line on standard error; 2 is the status of a refused command line. A window run says it
+// in a dialog too: started from the desktop's menu, it has nobody reading standard error.
+int Fail(const std::string& message, int status = 2, bool window = false) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
+#ifdef PURNAKKA_WITH_SDL
+  if (window) ShowErrorWithoutWindow(message);
+#else
+  (void)window;
+#endif
   return status;
+}
+
+// Whether a command line that cannot be read meant a window run: one that asks for no window,
+// or only for a text or a picture, has someone to read standard error.
+bool MeantAWindow(const std::vector<std::string>& arguments) {
+  for (const std::string& a : arguments) {
+    if (a == "--headless" || a == "--timedemo" || a == "--atlas-sheet" || a == "--help" ||
+        a == "--version") {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
@@ -52,12 +70,13 @@ std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
 }
 
 int Run(const Options& o) {
+  const bool window = !o.headless;
   std::unique_ptr<ScriptInput> script;
   if (!o.inputFile.empty()) {
     auto text = ReadWholeFile(o.inputFile);
-    if (!text) return Fail("cannot read the input script " + o.inputFile);
+    if (!text) return Fail("cannot read the input script " + o.inputFile, 2, window);
     ScriptParseResult parsed = ParseInputScript(*text);
-    if (!parsed.script) return Fail(o.inputFile + ": " + parsed.error);
+    if (!parsed.script) return Fail(o.inputFile + ": " + parsed.error, 2, window);
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
@@ -71,17 +90,17 @@ int Run(const Options& o) {
       ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
   request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const RecordChoice record = ChooseRecord(request);
-  if (!record.error.empty()) {
-    std::fprintf(stderr, "purnakka: %s\n", record.error.c_str());
-    return 1;  // a fatal error, as a missing record is
-  }
+  if (!record.error.empty()) return Fail(record.error, 1, window);  // as a missing record is
 
   PlatformSettings settings = PlatformSettingsFor(o);
   settings.dataFile = record.dataFile;
+  settings.playersRecord = record.players;
+  settings.installedRecord = record.installed;
+  settings.recordAdvice = RecordAdvice(request);
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
-  if (!backend) return Fail(error, 1);
+  if (!backend) return Fail(error, 1, window);
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
@@ -106,7 +125,7 @@ int Run(const Options& o) {
     if (status == 0 && !platform.OutputsWritten()) status = 1;
     frames = platform.framesPresented();
   } catch (const ProgramEnd& end) {
-    return end.message.empty() ? end.status : Fail(end.message);
+    return end.message.empty() ? end.status : Fail(end.message, end.status, window);
   }
   if (!o.timedemoFile.empty()) {
     const double seconds =
@@ -124,8 +143,9 @@ int main(int argc, char** argv) {
   using namespace purnakka;
   // A file grown past its limit is a failed write that the game reports, not a reason to die.
   std::signal(SIGXFSZ, SIG_IGN);
-  OptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.options) return Fail(parsed.error);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  OptionsResult parsed = ParseOptions(arguments);
+  if (!parsed.options) return Fail(parsed.error, 2, MeantAWindow(arguments));
   const Options& o = *parsed.options;
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);

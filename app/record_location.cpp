@@ -39,25 +39,46 @@ std::string PutShippedRecord(const fs::path& shipped, const fs::path& record) {
 
 }  // namespace
 
+namespace {
+
+bool IsInstalled(const RecordRequest& request) {
+  std::error_code error;
+  return !request.shippedRecord.empty() && fs::exists(request.shippedRecord, error);
+}
+
+}  // namespace
+
 RecordChoice ChooseRecord(const RecordRequest& request) {
   std::error_code error;
-  const bool installed = !request.shippedRecord.empty() && fs::exists(request.shippedRecord, error);
-  if (request.dataGiven) return {request.dataFile, {}};
+  const bool installed = IsInstalled(request);
+  const std::string shipped =
+      installed ? request.shippedRecord.lexically_normal().string() : std::string();
+  if (request.dataGiven) return {request.dataFile, {}, false, shipped};
   if (!request.userRecord &&
       (request.headless || fs::exists(request.dataFile, error) || !installed)) {
-    return {request.dataFile, {}};
+    return {request.dataFile, {}, false, shipped};
   }
-  if (request.userFolder.empty()) return {{}, "no home folder for the record (HOME is not set)"};
+  const auto refused = [](std::string why) { return RecordChoice{{}, std::move(why), false, {}}; };
+  if (request.userFolder.empty()) return refused("no home folder for the record (HOME is not set)");
   const fs::path record = request.userFolder / "Data.dat";
-  if (fs::exists(record, error)) return {record.string(), {}};
+  if (fs::exists(record, error)) return {record.string(), {}, true, shipped};
   if (!installed) {
-    return {{},
-            "no record in " + request.userFolder.string() + " and no installed one to put there"};
+    return refused("no record in " + request.userFolder.string() +
+                   " and no installed one to put there");
   }
   if (std::string failed = PutShippedRecord(request.shippedRecord, record); !failed.empty()) {
-    return {{}, failed};
+    return refused(std::move(failed));
   }
-  return {record.string(), {}};
+  return {record.string(), {}, true, shipped};
+}
+
+std::string RecordAdvice(const RecordRequest& request) {
+  if (!IsInstalled(request)) {
+    return "tools/play.sh puts the shipped one in place; --data FILE names another";
+  }
+  return "purnakka --user-record plays on your own record, as the menu does; a copy of " +
+         request.shippedRecord.lexically_normal().string() +
+         " here starts a record in this folder; --data FILE names another";
 }
 
 }  // namespace purnakka

@@ -16,6 +16,8 @@ std::filesystem::path ShippedRecordBeside(const std::filesystem::path& program);
 struct RecordChoice {
   std::string dataFile;  // the record file of this run
   std::string error;     // one line, when the user's record cannot be put in place
+  bool players = false;  // the record of the user's data folder, the menu's way
+  std::string installed;  // the installed record, when the program has one
 };
 
 // The record file of a run. --data, or a Data.dat in the working directory, is used as it is;
@@ -31,5 +33,10 @@ struct RecordRequest {
   std::filesystem::path userFolder;     // UserRecordFolder()
 };
 RecordChoice ChooseRecord(const RecordRequest& request);
+
+// What the player can do about a missing or damaged record, in words that fit how the program
+// was installed: the installed program points at the user's record and the installed copy, the
+// one built from the sources at tools/play.sh.
+std::string RecordAdvice(const RecordRequest& request);
 
 }  // namespace purnakka

@@ -4,8 +4,10 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
 if [ "${1:-play}" = test ]; then
-  packages+=(libgtest-dev xvfb xauth libx11-dev xdotool clang libclang-rt-14-dev
-    desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
+  # xfonts-base: the fonts of SDL's dialogs under the virtual X server, as a desktop has them;
+  # x11-utils: xwininfo, which finds those dialogs by their titles.
+  packages+=(libgtest-dev xvfb xauth xfonts-base x11-utils libx11-dev xdotool clang
+    libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
   # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver.
   packages+=(emscripten node-acorn googletest chromium chromium-driver python3-selenium)
 fi

@@ -35,7 +35,10 @@ void WriteFileText(const std::filesystem::path& path, const std::string& text) {
 
 ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments,
                         const std::string& environment) {
-  const std::string command = "cd '" + directory.string() + "' && env " + environment +
+  // No display unless a test names one: a window run's error would wait in a dialog on the
+  // desktop of whoever runs the tests.
+  const std::string command = "cd '" + directory.string() +
+                              "' && env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
                               " '" PURNAKKA_BINARY "' " + arguments + " >stdout.txt 2>stderr.txt";
   const int raw = std::system(command.c_str());
   ProgramRun run;
