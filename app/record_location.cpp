@@ -4,15 +4,11 @@
 
 #include <system_error>
 
+#include "files/utf8_path.h"
+
 namespace purnakka {
 
 namespace fs = std::filesystem;
-
-fs::path UserRecordFolder(const char* xdgDataHome, const char* home) {
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "purnakka";
-  if (home && *home) return fs::path(home) / ".local" / "share" / "purnakka";
-  return {};
-}
 
 fs::path ShippedRecordBeside(const fs::path& program) {
   if (program.empty()) return {};
@@ -26,14 +22,16 @@ namespace {
 std::string PutShippedRecord(const fs::path& shipped, const fs::path& record) {
   std::error_code error;
   fs::create_directories(record.parent_path(), error);
-  if (error)
-    return "cannot make the folder " + record.parent_path().string() + ": " + error.message();
-  const fs::path partial = record.string() + ".new-" + std::to_string(::getpid());
+  if (error) {
+    return "cannot make the folder " + Utf8FromPath(record.parent_path()) + ": " + error.message();
+  }
+  fs::path partial = record;
+  partial += ".new-" + std::to_string(::getpid());
   fs::copy_file(shipped, partial, fs::copy_options::overwrite_existing, error);
   if (!error && !fs::exists(record)) fs::rename(partial, record, error);
   std::error_code ignored;
   fs::remove(partial, ignored);
-  if (error) return "cannot put the record in " + record.string() + ": " + error.message();
+  if (error) return "cannot put the record in " + Utf8FromPath(record) + ": " + error.message();
   return {};
 }
 
@@ -52,24 +50,28 @@ RecordChoice ChooseRecord(const RecordRequest& request) {
   std::error_code error;
   const bool installed = IsInstalled(request);
   const std::string shipped =
-      installed ? request.shippedRecord.lexically_normal().string() : std::string();
+      installed ? Utf8FromPath(request.shippedRecord.lexically_normal()) : std::string();
   if (request.dataGiven) return {request.dataFile, {}, false, shipped};
+  // The installed copy itself is nobody's record: a window started in the program's own folder
+  // (as a double-click on Windows does) keeps the player's record in the user's folder.
+  const fs::path here = PathFromUtf8(request.dataFile);
+  const bool hereIsShipped = installed && fs::equivalent(here, request.shippedRecord, error);
   if (!request.userRecord &&
-      (request.headless || fs::exists(request.dataFile, error) || !installed)) {
+      (request.headless || !installed || (fs::exists(here, error) && !hereIsShipped))) {
     return {request.dataFile, {}, false, shipped};
   }
   const auto refused = [](std::string why) { return RecordChoice{{}, std::move(why), false, {}}; };
   if (request.userFolder.empty()) return refused("no home folder for the record (HOME is not set)");
   const fs::path record = request.userFolder / "Data.dat";
-  if (fs::exists(record, error)) return {record.string(), {}, true, shipped};
+  if (fs::exists(record, error)) return {Utf8FromPath(record), {}, true, shipped};
   if (!installed) {
-    return refused("no record in " + request.userFolder.string() +
+    return refused("no record in " + Utf8FromPath(request.userFolder) +
                    " and no installed one to put there");
   }
   if (std::string failed = PutShippedRecord(request.shippedRecord, record); !failed.empty()) {
     return refused(std::move(failed));
   }
-  return {record.string(), {}, true, shipped};
+  return {Utf8FromPath(record), {}, true, shipped};
 }
 
 std::string RecordAdvice(const RecordRequest& request) {
@@ -77,7 +79,7 @@ std::string RecordAdvice(const RecordRequest& request) {
     return "tools/play.sh puts the shipped one in place; --data FILE names another";
   }
   return "purnakka --user-record plays on your own record, as the menu does; a copy of " +
-         request.shippedRecord.lexically_normal().string() +
+         Utf8FromPath(request.shippedRecord.lexically_normal()) +
          " here starts a record in this folder; --data FILE names another";
 }
 

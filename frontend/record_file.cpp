@@ -11,6 +11,7 @@
 #include "files/damaged_file.h"
 #include "files/record_lock.h"
 #include "files/text_files.h"
+#include "files/utf8_path.h"
 #include "frontend/record_items.h"
 #include "game/game.h"
 #include "game/number_format.h"
@@ -55,7 +56,6 @@ std::string WriteFault(int error) {
   };
   static constexpr Fault kFaults[] = {
       {ENOSPC, "Disk full"},
-      {EDQUOT, "Disk full"},
       {EFBIG, "Disk full"},
       {EACCES, "Permission denied"},
       {EPERM, "Permission denied"},
@@ -165,7 +165,7 @@ void TakeRecord(GameState& s, const StoredRecord& r) {
 
 std::string Absolute(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::absolute(path, ignored).string();
+  return Utf8FromPath(std::filesystem::absolute(PathFromUtf8(path), ignored));
 }
 
 // The record held against other copies of the game for one read-again and write; the program

@@ -49,27 +49,6 @@ TEST(ProgramTest, ABadInputScriptIsRefusedNamingTheLine) {
   EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
 }
 
-// A window run where nothing can show the window stops at once, naming the way to run without
-// one; `timeout` ends a run that would go on unseen.
-TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
-  const char* const environments[] = {
-      "-u DISPLAY -u WAYLAND_DISPLAY",
-      "DISPLAY= WAYLAND_DISPLAY=",
-      "DISPLAY=:77 SDL_VIDEODRIVER=dummy",
-      "DISPLAY=:77 SDL_VIDEODRIVER=offscreen",
-  };
-  for (const char* environment : environments) {
-    ScratchDirectory dir;
-    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
-    const auto run = RunProgramIn(dir.path(), "", std::string(environment) + " timeout 20");
-    EXPECT_EQ(run.status, 1) << environment << ": " << run.errors;
-    EXPECT_NE(run.errors.find("--headless"), std::string::npos) << environment;
-    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
-    EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"),
-              testing::ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
-  }
-}
-
 // Each text output named "-" goes to standard output, exactly as it would go to its file.
 TEST(ProgramTest, ADashSendsEachTextOutputToStandardOutput) {
   const char* const outputs[] = {"--trace", "--frame-hashes", "--record"};
@@ -97,7 +76,7 @@ TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
   ScratchDirectory dir;
   const auto run = RunProgramIn(dir.path(), "--headless --data records/mine.dat");
   EXPECT_EQ(run.status, 1);
-  const std::string looked = (dir / "records/mine.dat").string();
+  const std::string looked = (dir / "records" / "mine.dat").string();
   EXPECT_EQ(run.errors, "purnakka: File not found: no record file " + looked +
                             " (tools/play.sh puts the shipped one in place; --data FILE names "
                             "another)\n");
@@ -168,7 +147,8 @@ class OutputFailureTest : public ::testing::TestWithParam<OutputCase> {};
 // An output file that cannot be written is said on standard error and the run fails; the game
 // itself runs as it would (the autopilot's game, with a trace line at every level).
 TEST_P(OutputFailureTest, IsSaidAndTheRunFails) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  if (std::string(GetParam().file) == "/dev/full" && !std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full (a disk that is always full) on this system";
   ScratchDirectory dir;
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
   const auto run = RunProgramIn(

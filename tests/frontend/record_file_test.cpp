@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <cfloat>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -17,6 +15,7 @@
 #include "machine/program_end.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
+#include "support/small_disk.h"
 #include "support/test_game.h"
 
 namespace purnakka {
@@ -417,17 +416,12 @@ TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
     std::filesystem::permissions(path, std::filesystem::perms(0444));
   TestGame t(WithData(path));
   t.state().bestName = "Uusi";
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  if (obstacle == Obstacle::kDiskFull) {
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-  }
+  if (obstacle == Obstacle::kDiskFull && testing::SmallDisk::Unavailable())
+    GTEST_SKIP() << testing::SmallDisk::Unavailable();
+  std::optional<testing::SmallDisk> full;
+  if (obstacle == Obstacle::kDiskFull) full.emplace(4);
   const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  full.reset();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, GetParam().shown);
   EXPECT_EQ(ReadFileText(kept), kPepeFile);

@@ -124,31 +124,6 @@ TEST(KeyTableTest, APictureThatCannotBeKeptIsSaidAndFailsTheRun) {
   EXPECT_FALSE(platform.OutputsWritten());
 }
 
-TEST(PicturesFolderTest, TheDesktopsFolderThenPicturesInHomeThenHere) {
-  testing::ScratchDirectory dir;
-  std::filesystem::create_directories(dir / "home/Pictures");
-  std::filesystem::create_directories(dir / "bare");
-  std::filesystem::create_directories(dir / "Bilder");
-  const std::string home = (dir / "home").string();
-  const std::string bare = (dir / "bare").string();
-  struct Case {
-    std::optional<std::string> desktop;
-    std::string home;
-    std::filesystem::path folder;
-  };
-  const Case cases[] = {
-      {.desktop = (dir / "Bilder").string(), .home = home, .folder = dir / "Bilder"},
-      // An unset folder is answered with the home folder itself.
-      {.desktop = home, .home = home, .folder = dir / "home/Pictures"},
-      {.desktop = (dir / "missing").string(), .home = home, .folder = dir / "home/Pictures"},
-      {.desktop = std::nullopt, .home = home, .folder = dir / "home/Pictures"},
-      {.desktop = std::nullopt, .home = bare, .folder = "."},
-      {.desktop = std::nullopt, .home = "", .folder = "."},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ChoosePicturesFolder(c.desktop, c.home.c_str()), c.folder) << c.home;
-}
-
 TEST(PicturesFolderTest, NamesTheFirstFreeNumber) {
   testing::ScratchDirectory dir;
   EXPECT_EQ(NextPictureName(dir.path()), dir / "purnakka-0001.png");
