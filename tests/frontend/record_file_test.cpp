@@ -225,7 +225,9 @@ TEST_F(RecordFileTest, ADamagedRecordBehindALinkIsKeptAsideBesideTheFile) {
   std::filesystem::create_directory(scratch / "real");
   const std::string real = (scratch / "real" / "Data.dat").string();
   WriteFileText(real, "cut");
-  std::filesystem::create_symlink("real/Data.dat", path);
+  std::error_code noLinks;
+  std::filesystem::create_symlink("real/Data.dat", path, noLinks);
+  if (noLinks) GTEST_SKIP() << "no symbolic links here: " << noLinks.message();
   TestGame t(PlayersRecord(path));
   ReadRecord(t.game);
   EXPECT_TRUE(std::filesystem::is_symlink(path));
