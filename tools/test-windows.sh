@@ -67,6 +67,30 @@ for binary in purnakka.exe SDL2.dll; do
   fi
 done
 
+echo "== the program's icon, version and manifest, and what it says in a console"
+resources="$(x86_64-w64-mingw32-windres -i "$game/purnakka.exe" -O rc 2>/dev/null)"
+version="$("$native" --version | head -1 | grep -o '[0-9][0-9.]*$')"
+for wanted in "RT_GROUP_ICON" "RT_MANIFEST" "VALUE \"FileVersion\", \"$version\"" \
+  "VALUE \"OriginalFilename\", \"purnakka.exe\""; do
+  if grep -qF "$wanted" <<<"$resources"; then passed=$((passed + 1)); else
+    failed=$((failed + 1))
+    echo "FAIL: purnakka.exe has no $wanted among its resources"
+  fi
+done
+# --help, --version and a refused option say what the Linux program says, byte for byte.
+for arguments in --help --version --bogus; do
+  status=0
+  "$wine" "$game/purnakka.exe" $arguments >"$work/out.txt" 2>"$work/err.txt" || status=$?
+  linux_status=0
+  "$native" $arguments >"$work/linux-out.txt" 2>"$work/linux-err.txt" || linux_status=$?
+  check "$arguments on standard output" "$work/out.txt" "$work/linux-out.txt"
+  check "$arguments on standard error" "$work/err.txt" "$work/linux-err.txt"
+  if [ "$status" != "$linux_status" ]; then
+    failed=$((failed + 1))
+    echo "FAIL: $arguments ended with $status, on Linux with $linux_status"
+  fi
+done
+
 echo "== the recorded games, from the unpacked zip"
 # Each in a fresh folder of its own (non-ASCII too) holding the shipped record.
 play() {  # play FOLDER PROGRAM SCRIPT [OPTION]...
