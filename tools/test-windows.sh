@@ -15,16 +15,7 @@ native="$top/build/purnakka"
 [ -x "$native" ] || { echo "test-windows: no $native; build the Linux program first" >&2; exit 2; }
 started=$SECONDS
 "$top/tools/build-windows.sh"
-packages=(xvfb xauth xdotool unzip)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$top/tools/install-deps.sh" --packages xvfb xauth xdotool unzip file
 
 # Wine reads the arguments and the file names in the locale's encoding.
 export LC_ALL=C.UTF-8
