@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when they are missing.
 # Usage: tools/install-deps.sh [play|test]
+#        tools/install-deps.sh --packages NAME...   (those, for the other build scripts)
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
-if [ "${1:-play}" = test ]; then
+if [ "${1:-}" = --packages ]; then
+  shift
+  packages=("$@")
+elif [ "${1:-play}" = test ]; then
   # xfonts-base: the fonts of SDL's dialogs under the virtual X server, as a desktop has them;
   # x11-utils: xwininfo, which finds those dialogs by their titles.
   packages+=(libgtest-dev xvfb xauth xfonts-base x11-utils libx11-dev xdotool clang
@@ -21,4 +25,4 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$sudo apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null
