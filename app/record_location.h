@@ -10,9 +10,9 @@ namespace purnakka {
 std::filesystem::path ShippedRecordBeside(const std::filesystem::path& program);
 
 struct RecordChoice {
-  std::string dataFile;  // the record file of this run
-  std::string error;     // one line, when the user's record cannot be put in place
-  bool players = false;  // the record of the user's data folder, the menu's way
+  std::string dataFile;   // the record file of this run
+  std::string error;      // one line, when the user's record cannot be put in place
+  bool players = false;   // the record of the user's data folder, the menu's way
   std::string installed;  // the installed record, when the program has one
 };
 
