@@ -34,14 +34,15 @@
 namespace purnakka {
 namespace {
 
-// One line on standard error; 2 is the status of a refused command line. A window run says it
-// in a dialog too: started from the desktop's menu, it has nobody reading standard error.
-int Fail(const std::string& message, int status = 2, bool window = false) {
+// One line on standard error; 2 is the status of a refused command line. A window run that may
+// have nobody reading standard error (one started from the desktop's menu) says it in a dialog
+// too.
+int Fail(const std::string& message, int status = 2, bool dialog = false) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
 #ifdef PURNAKKA_WITH_SDL
-  if (window) ShowErrorWithoutWindow(message);
+  if (dialog) ShowErrorWithoutWindow(message);
 #else
-  (void)window;
+  (void)dialog;
 #endif
   return status;
 }
@@ -71,13 +72,13 @@ std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
 }
 
 int Run(const Options& o) {
-  const bool window = !o.headless;
+  const bool dialogs = !o.headless && StandardErrorMayGoUnseen();
   std::unique_ptr<ScriptInput> script;
   if (!o.inputFile.empty()) {
     auto text = ReadWholeFile(o.inputFile);
-    if (!text) return Fail("cannot read the input script " + o.inputFile, 2, window);
+    if (!text) return Fail("cannot read the input script " + o.inputFile, 2, dialogs);
     ScriptParseResult parsed = ParseInputScript(*text);
-    if (!parsed.script) return Fail(o.inputFile + ": " + parsed.error, 2, window);
+    if (!parsed.script) return Fail(o.inputFile + ": " + parsed.error, 2, dialogs);
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
@@ -89,17 +90,18 @@ int Run(const Options& o) {
   request.shippedRecord = ShippedRecordBeside(ProgramFile());
   request.userFolder = UserDataFolder();
   const RecordChoice record = ChooseRecord(request);
-  if (!record.error.empty()) return Fail(record.error, 1, window);  // as a missing record is
+  if (!record.error.empty()) return Fail(record.error, 1, dialogs);  // as a missing record is
 
   PlatformSettings settings = PlatformSettingsFor(o);
   settings.dataFile = record.dataFile;
   settings.playersRecord = record.players;
   settings.installedRecord = record.installed;
   settings.recordAdvice = RecordAdvice(request);
+  settings.dialogs = dialogs;
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
-  if (!backend) return Fail(error, 1, window);
+  if (!backend) return Fail(error, 1, dialogs);
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
@@ -124,7 +126,7 @@ int Run(const Options& o) {
     if (status == 0 && !platform.OutputsWritten()) status = 1;
     frames = platform.framesPresented();
   } catch (const ProgramEnd& end) {
-    return end.message.empty() ? end.status : Fail(end.message, end.status, window);
+    return end.message.empty() ? end.status : Fail(end.message, end.status, dialogs);
   }
   if (!o.timedemoFile.empty()) {
     const double seconds =
@@ -142,7 +144,9 @@ int main(int argc, char** argv) {
   using namespace purnakka;
   const std::vector<std::string> arguments = StartHostProcess(argc, argv);
   OptionsResult parsed = ParseOptions(arguments);
-  if (!parsed.options) return Fail(parsed.error, 2, MeantAWindow(arguments));
+  if (!parsed.options) {
+    return Fail(parsed.error, 2, MeantAWindow(arguments) && StandardErrorMayGoUnseen());
+  }
   const Options& o = *parsed.options;
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);

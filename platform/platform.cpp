@@ -263,7 +263,7 @@ void Platform::EndProgram(int status) {
 
 void Platform::Tell(std::string_view message) {
   std::fprintf(stderr, "purnakka: %.*s\n", static_cast<int>(message.size()), message.data());
-  backend_.ShowMessage(Backend::Message::kNotice, message);
+  if (settings_.dialogs) backend_.ShowMessage(Backend::Message::kNotice, message);
 }
 
 void Platform::FatalError(std::string_view fault, std::string_view detail) {
@@ -280,7 +280,9 @@ void Platform::FatalError(std::string_view fault, std::string_view detail) {
   ShowCurrentPage();
   std::string message(fault);
   if (!detail.empty()) message += "\n\n" + std::string(detail);
-  if (backend_.ShowMessage(Backend::Message::kError, message)) throw ProgramEnd{1, {}};
+  if (settings_.dialogs && backend_.ShowMessage(Backend::Message::kError, message)) {
+    throw ProgramEnd{1, {}};
+  }
   keys_.Clear();
   while (keys_.Pop().empty() && lines_.empty()) {
     if (!IdleWait()) break;

@@ -28,6 +28,8 @@ struct PlatformSettings {
   std::string installedRecord;  // the record that comes with the program; empty: none
   // What the player can do about a missing or damaged record, as the program was installed.
   std::string recordAdvice = "--data FILE names another record";
+  // Fatal errors and notices go to the backend's dialog too: standard error may go unseen.
+  bool dialogs = true;
   double speedPercent = 100;
   std::optional<std::uint32_t> seed;
   std::int64_t frameLimit = 0;  // 0: no bound

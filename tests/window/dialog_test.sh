@@ -2,6 +2,7 @@
 # A window run's fatal error shows in a dialog as well as on standard error (started from the
 # desktop's menu, nobody reads standard error), and closing the dialog ends the run with the
 # error's status: a refused option before the window opens, and a missing record once it has.
+# Run from a terminal, where the player reads standard error, it waits in no dialog.
 # Usage: dialog_test.sh PURNAKKA
 set -euo pipefail
 purnakka="$1"
@@ -14,11 +15,15 @@ fail() { echo "FAIL: $1"; [ -f "$work/game.log" ] && cat "$work/game.log"; exit 
 window_titled() {
   local id=""
   for _ in $(seq 150); do
-    id=$(xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1; exit}')
+    id=$(window_titled_now "$1")
     [ -n "$id" ] && break
     sleep 0.1
   done
   echo "$id"
+}
+
+window_titled_now() {
+  xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1; exit}'
 }
 
 # Closes the dialog titled "Purnakka: error" with Enter and waits for the program; sets $status.
@@ -41,6 +46,12 @@ close_the_dialog
 [ "$status" -eq 2 ] || fail "a refused option ended with $status"
 grep -q "unknown option" "$work/game.log" || fail "standard error did not say it"
 echo "ok: a refused option is shown in a dialog"
+
+status=0
+timeout 20 script -qec "'$purnakka' --no-such-option" /dev/null >"$work/game.log" 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "a refused option in a terminal ended with $status"
+[ -z "$(window_titled_now "Purnakka: error")" ] || fail "a terminal run showed a dialog"
+echo "ok: in a terminal the refused option is said there alone"
 
 # The record is read after the opening story: the banner and the story are skipped with Escape.
 "$purnakka" --data "$work/run/nowhere.dat" >"$work/game.log" 2>&1 &
