@@ -73,7 +73,9 @@ for arguments in --help --version --bogus; do
   status=0
   "$wine" "$game/purnakka.exe" $arguments >"$work/out.txt" 2>"$work/err.txt" || status=$?
   linux_status=0
-  "$native" $arguments >"$work/linux-out.txt" 2>"$work/linux-err.txt" || linux_status=$?
+  # No display for it: a window run refused with no terminal to read it waits in a dialog.
+  env -u DISPLAY -u WAYLAND_DISPLAY "$native" $arguments >"$work/linux-out.txt" \
+    2>"$work/linux-err.txt" || linux_status=$?
   check "$arguments on standard output" "$work/out.txt" "$work/linux-out.txt"
   check "$arguments on standard error" "$work/err.txt" "$work/linux-err.txt"
   if [ "$status" != "$linux_status" ]; then
