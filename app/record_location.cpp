@@ -8,10 +8,24 @@ namespace purnakka {
 
 namespace fs = std::filesystem;
 
-fs::path UserRecordFolder(const char* xdgDataHome, const char* home) {
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "purnakka";
-  if (home && *home) return fs::path(home) / ".local" / "share" / "purnakka";
+namespace {
+
+// An XDG base folder's purnakka folder: the variable when it holds an absolute path (as the XDG
+// rules say), else the default under the home folder.
+fs::path XdgFolder(const char* variable, const char* home, const fs::path& underHome) {
+  if (variable && fs::path(variable).is_absolute()) return fs::path(variable) / "purnakka";
+  if (home && *home) return fs::path(home) / underHome / "purnakka";
   return {};
+}
+
+}  // namespace
+
+fs::path UserRecordFolder(const char* xdgDataHome, const char* home) {
+  return XdgFolder(xdgDataHome, home, fs::path(".local") / "share");
+}
+
+fs::path UserConfigFolder(const char* xdgConfigHome, const char* home) {
+  return XdgFolder(xdgConfigHome, home, ".config");
 }
 
 fs::path ShippedRecordBeside(const fs::path& program) {

@@ -9,8 +9,12 @@ namespace purnakka {
 // XDG_DATA_HOME is unset, empty or relative (as the XDG rules say). Empty when neither is known.
 std::filesystem::path UserRecordFolder(const char* xdgDataHome, const char* home);
 
+// The user's settings folder for the game: $XDG_CONFIG_HOME/purnakka, or ~/.config/purnakka by
+// the same rules. Empty when neither is known.
+std::filesystem::path UserConfigFolder(const char* xdgConfigHome, const char* home);
+
 // Where an installed program finds the record it ships: beside the program, up one folder, in
-// share/purnakka. Empty when the program's own path is unknown.
+// share/games/purnakka. Empty when the program's own path is unknown.
 std::filesystem::path ShippedRecordBeside(const std::filesystem::path& program);
 
 struct RecordChoice {

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
 if [ "${1:-play}" = test ]; then
-  packages+=(libgtest-dev xvfb xauth libx11-dev xdotool clang libclang-rt-14-dev
+  packages+=(libgtest-dev xvfb xauth libx11-dev xdotool x11-utils clang libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
   # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver.
   packages+=(emscripten node-acorn googletest chromium chromium-driver python3-selenium)

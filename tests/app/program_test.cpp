@@ -214,5 +214,36 @@ INSTANTIATE_TEST_SUITE_P(Percentages, SpeedTest,
                          ::testing::Values(PaceCase{50, 70.0 / 6}, PaceCase{100, 70.0 / 3},
                                            PaceCase{200, 140.0 / 3}, PaceCase{300, 70.0}));
 
+// The settings file named with --config is read, a bad line told with the file's name and its
+// number and left out, and the run goes on with the rest; a headless run never reads the
+// player's own file (nor makes one), so that it is the same run for everyone.
+TEST(ProgramTest, TheSettingsFileIsReadWhereAskedAndNeverByAHeadlessRun) {
+  ScratchDirectory dir;
+  std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+  testing::WriteFileText(dir / "my.conf", "language = en\nscael = 4\n");
+  const std::string banner = " --headless --seed 1 --frames 100 --screenshot 100:banner.png";
+  auto run = RunProgramIn(dir.path(), "--config my.conf" + banner);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "purnakka: my.conf:2: unknown setting \"scael\"; the line is ignored\n");
+  auto page = testing::ReadPagePng(dir / "banner.png");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(testing::TextAt(*page, 12, 14, 16), "Pohjakumpu Games");
+  EXPECT_EQ(testing::ReadFileText(dir / "my.conf"), "language = en\nscael = 4\n");
+
+  // The same file as the player's own: a headless run plays in Finnish, and a run that finds
+  // none makes none.
+  std::filesystem::create_directories(dir / "config/purnakka");
+  std::filesystem::copy_file(dir / "my.conf", dir / "config/purnakka/purnakka.conf");
+  run = RunProgramIn(dir.path(), banner);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  page = testing::ReadPagePng(dir / "banner.png");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(testing::TextAt(*page, 12, 13, 17), "Pohjakummun pelit");
+  std::filesystem::remove_all(dir / "config");
+  EXPECT_EQ(RunProgramIn(dir.path(), banner).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "config"));
+}
+
 }  // namespace
 }  // namespace purnakka

@@ -19,11 +19,19 @@ TEST(UserRecordFolderTest, FollowsXdgDataHomeElseTheHomeFolder) {
   EXPECT_EQ(UserRecordFolder("", "/home/p"), fs::path("/home/p/.local/share/purnakka"));
   EXPECT_EQ(UserRecordFolder("data", "/home/p"), fs::path("/home/p/.local/share/purnakka"));
   EXPECT_EQ(UserRecordFolder(nullptr, nullptr), fs::path());
+  // The settings folder by the same rules.
+  EXPECT_EQ(UserConfigFolder("/x/config", "/home/p"), fs::path("/x/config/purnakka"));
+  EXPECT_EQ(UserConfigFolder("config", "/home/p"), fs::path("/home/p/.config/purnakka"));
+  EXPECT_EQ(UserConfigFolder(nullptr, ""), fs::path());
 }
 
-TEST(UserRecordFolderTest, TheShippedRecordLiesInShareBesideTheProgramsFolder) {
+// In the games' data folder beside the program's, as Debian's games policy has it: the same from
+// bin/ (an install) and games/ (the package).
+TEST(UserRecordFolderTest, TheShippedRecordLiesInTheGamesDataBesideTheProgramsFolder) {
   EXPECT_EQ(ShippedRecordBeside("/opt/game/bin/purnakka").lexically_normal(),
-            fs::path("/opt/game/share/purnakka/Data.dat"));
+            fs::path("/opt/game/share/games/purnakka/Data.dat"));
+  EXPECT_EQ(ShippedRecordBeside("/usr/games/purnakka").lexically_normal(),
+            fs::path("/usr/share/games/purnakka/Data.dat"));
   EXPECT_EQ(ShippedRecordBeside(""), fs::path());
 }
 

@@ -7,7 +7,8 @@ namespace purnakka::testing {
 
 // Runs the purnakka program with the arguments (a shell command line fragment) in a fresh
 // scratch directory, and gives its exit status and what it wrote on standard error. The
-// environment, if given, is the arguments of env(1) that come before the program.
+// environment, if given, is the arguments of env(1) that come before the program; the settings
+// folder is the directory's config/ unless it says otherwise.
 struct ProgramRun {
   int status = -1;
   std::string errors;
