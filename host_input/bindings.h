@@ -28,8 +28,8 @@ enum class GameAction {
 };
 inline constexpr int kGameActionCount = 12;
 
-// The controls of a game controller that can be bound: its buttons, each stick's four
-// directions, and the two triggers.
+// The controls of a game controller that can be bound: its buttons (kA to kDpadRight, as a
+// backend reports them), each stick's four directions, and the two triggers.
 enum class PadControl {
   kA,
   kB,

@@ -6,40 +6,6 @@
 namespace purnakka {
 namespace {
 
-PadControl ControlOf(PadButton button) {
-  switch (button) {
-    case PadButton::kA:
-      return PadControl::kA;
-    case PadButton::kB:
-      return PadControl::kB;
-    case PadButton::kX:
-      return PadControl::kX;
-    case PadButton::kY:
-      return PadControl::kY;
-    case PadButton::kBack:
-      return PadControl::kBack;
-    case PadButton::kStart:
-      return PadControl::kStart;
-    case PadButton::kLeftStick:
-      return PadControl::kLeftStickButton;
-    case PadButton::kRightStick:
-      return PadControl::kRightStickButton;
-    case PadButton::kLeftShoulder:
-      return PadControl::kLeftShoulder;
-    case PadButton::kRightShoulder:
-      return PadControl::kRightShoulder;
-    case PadButton::kDpadUp:
-      return PadControl::kDpadUp;
-    case PadButton::kDpadDown:
-      return PadControl::kDpadDown;
-    case PadButton::kDpadLeft:
-      return PadControl::kDpadLeft;
-    case PadButton::kDpadRight:
-      return PadControl::kDpadRight;
-  }
-  return PadControl::kA;
-}
-
 // The controls of a stick's directions, left stick first, in the order of Direction.
 constexpr PadControl kStickControls[2][4] = {
     {PadControl::kLeftStickLeft, PadControl::kLeftStickRight, PadControl::kLeftStickUp,
@@ -85,9 +51,9 @@ void GamepadKeys::Hold(Pad& pad, PadControl control, bool down, double now,
   }
 }
 
-void GamepadKeys::Button(int pad, PadButton button, bool down, double now,
+void GamepadKeys::Button(int pad, PadControl button, bool down, double now,
                          std::vector<InputEvent>& presses) {
-  Hold(pads_[pad], ControlOf(button), down, now, presses);
+  Hold(pads_[pad], button, down, now, presses);
 }
 
 void GamepadKeys::Axis(int pad, PadAxis axis, double value) {

@@ -10,23 +10,7 @@
 
 namespace purnakka {
 
-// A game controller's buttons and axes, whatever reports them.
-enum class PadButton {
-  kA,
-  kB,
-  kX,
-  kY,
-  kBack,
-  kStart,
-  kLeftStick,
-  kRightStick,
-  kLeftShoulder,
-  kRightShoulder,
-  kDpadUp,
-  kDpadDown,
-  kDpadLeft,
-  kDpadRight,
-};
+// A game controller's axes, whatever reports them (its buttons are PadControl's first ones).
 enum class PadAxis {
   kLeftX,   // -1 left .. 1 right
   kLeftY,   // -1 up .. 1 down
@@ -65,7 +49,8 @@ class GamepadKeys {
 
   explicit GamepadKeys(PadBindings bindings = {});
 
-  void Button(int pad, PadButton button, bool down, double now, std::vector<InputEvent>& presses);
+  // A button (a PadControl from kA to kDpadRight) went down or up.
+  void Button(int pad, PadControl button, bool down, double now, std::vector<InputEvent>& presses);
   // Kept until Settle: the axes of one poll move the stick together, so a stick let go from a
   // diagonal is not seen on one axis first.
   void Axis(int pad, PadAxis axis, double value);

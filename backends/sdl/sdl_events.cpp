@@ -115,36 +115,36 @@ const char* ShiftedDigitPress(SDL_Scancode code) {
   }
 }
 
-std::optional<PadButton> PadButtonFor(Uint8 button) {
+std::optional<PadControl> ButtonControlFor(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
-      return PadButton::kA;
+      return PadControl::kA;
     case SDL_CONTROLLER_BUTTON_B:
-      return PadButton::kB;
+      return PadControl::kB;
     case SDL_CONTROLLER_BUTTON_X:
-      return PadButton::kX;
+      return PadControl::kX;
     case SDL_CONTROLLER_BUTTON_Y:
-      return PadButton::kY;
+      return PadControl::kY;
     case SDL_CONTROLLER_BUTTON_BACK:
-      return PadButton::kBack;
+      return PadControl::kBack;
     case SDL_CONTROLLER_BUTTON_START:
-      return PadButton::kStart;
+      return PadControl::kStart;
     case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-      return PadButton::kLeftStick;
+      return PadControl::kLeftStickButton;
     case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-      return PadButton::kRightStick;
+      return PadControl::kRightStickButton;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return PadButton::kLeftShoulder;
+      return PadControl::kLeftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return PadButton::kRightShoulder;
+      return PadControl::kRightShoulder;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return PadButton::kDpadUp;
+      return PadControl::kDpadUp;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return PadButton::kDpadDown;
+      return PadControl::kDpadDown;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return PadButton::kDpadLeft;
+      return PadControl::kDpadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return PadButton::kDpadRight;
+      return PadControl::kDpadRight;
     default:
       return std::nullopt;  // the guide button is the system's
   }
@@ -243,7 +243,7 @@ struct SdlEvents::Pads {
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP: {
-        const std::optional<PadButton> button = PadButtonFor(event.cbutton.button);
+        const std::optional<PadControl> button = ButtonControlFor(event.cbutton.button);
         if (open.count(event.cbutton.which) && button) {
           keys.Button(event.cbutton.which, *button, event.type == SDL_CONTROLLERBUTTONDOWN, now,
                       events);

@@ -58,22 +58,22 @@ namespace {
 // The browser's game pads in the standard layout, as page.js reads them: for each pad whether
 // it is there, then its buttons and axes in this order.
 constexpr int kPads = 4;
-constexpr std::array<PadButton, 11> kPadButtons = {
-    PadButton::kA,
-    PadButton::kX,
-    PadButton::kY,
-    PadButton::kLeftShoulder,
-    PadButton::kRightShoulder,
-    PadButton::kStart,
-    PadButton::kBack,
-    PadButton::kDpadLeft,
-    PadButton::kDpadRight,
-    PadButton::kDpadUp,
-    PadButton::kDpadDown,
+constexpr std::array<PadControl, 11> kPadControls = {
+    PadControl::kA,
+    PadControl::kX,
+    PadControl::kY,
+    PadControl::kLeftShoulder,
+    PadControl::kRightShoulder,
+    PadControl::kStart,
+    PadControl::kBack,
+    PadControl::kDpadLeft,
+    PadControl::kDpadRight,
+    PadControl::kDpadUp,
+    PadControl::kDpadDown,
 };
 constexpr std::array<PadAxis, 3> kPadAxes = {PadAxis::kLeftX, PadAxis::kLeftY,
                                              PadAxis::kRightTrigger};
-constexpr int kPadValues = 1 + kPadButtons.size() + kPadAxes.size();
+constexpr int kPadValues = 1 + kPadControls.size() + kPadAxes.size();
 
 class WebBackend final : public Backend {
  public:
@@ -149,12 +149,12 @@ class WebBackend final : public Backend {
         }
         continue;
       }
-      for (std::size_t b = 0; b < kPadButtons.size(); ++b) {
+      for (std::size_t b = 0; b < kPadControls.size(); ++b) {
         const double value = polled[1 + b];
-        if (value != last[1 + b]) keys_.Button(i, kPadButtons[b], value != 0, now, events);
+        if (value != last[1 + b]) keys_.Button(i, kPadControls[b], value != 0, now, events);
       }
       for (std::size_t a = 0; a < kPadAxes.size(); ++a)
-        keys_.Axis(i, kPadAxes[a], polled[1 + kPadButtons.size() + a]);
+        keys_.Axis(i, kPadAxes[a], polled[1 + kPadControls.size() + a]);
       std::copy(polled, polled + kPadValues, last.begin());
     }
     keys_.Settle(now, events);

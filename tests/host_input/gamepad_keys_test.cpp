@@ -27,7 +27,7 @@ std::vector<std::string> Names(const std::vector<InputEvent>& presses) {
 using Presses = std::vector<std::string>;
 
 struct ButtonCase {
-  PadButton button;
+  PadControl button;
   Presses presses;
 };
 
@@ -46,15 +46,15 @@ TEST_P(GamepadButtonTest, PressGivesTheKeysAndReleaseNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Mapping, GamepadButtonTest,
     ::testing::Values(
-        ButtonCase{PadButton::kA, {"space"}}, ButtonCase{PadButton::kX, {"1"}},
-        ButtonCase{PadButton::kY, {"2"}}, ButtonCase{PadButton::kLeftShoulder, {"3"}},
-        ButtonCase{PadButton::kRightShoulder, {"4"}}, ButtonCase{PadButton::kBack, {"escape"}},
+        ButtonCase{PadControl::kA, {"space"}}, ButtonCase{PadControl::kX, {"1"}},
+        ButtonCase{PadControl::kY, {"2"}}, ButtonCase{PadControl::kLeftShoulder, {"3"}},
+        ButtonCase{PadControl::kRightShoulder, {"4"}}, ButtonCase{PadControl::kBack, {"escape"}},
         // P for play, Enter for the title screen, in that order.
-        ButtonCase{PadButton::kStart, {"p", "enter"}}, ButtonCase{PadButton::kDpadLeft, {"left"}},
-        ButtonCase{PadButton::kDpadRight, {"right"}}, ButtonCase{PadButton::kDpadUp, {"up"}},
-        ButtonCase{PadButton::kDpadDown, {"down"}},
+        ButtonCase{PadControl::kStart, {"p", "enter"}}, ButtonCase{PadControl::kDpadLeft, {"left"}},
+        ButtonCase{PadControl::kDpadRight, {"right"}}, ButtonCase{PadControl::kDpadUp, {"up"}},
+        ButtonCase{PadControl::kDpadDown, {"down"}},
         // Bound to nothing by default.
-        ButtonCase{PadButton::kB, {}}, ButtonCase{PadButton::kLeftStick, {}}));
+        ButtonCase{PadControl::kB, {}}, ButtonCase{PadControl::kLeftStickButton, {}}));
 
 // A stick position, and the press that moving there gives ("" for none).
 struct StickStep {
@@ -135,22 +135,22 @@ TEST(GamepadRepeatTest, TheLatestHeldControlRepeatsUntilLetGo) {
 
   out.clear();
   const double t = 1;
-  pad.Button(0, PadButton::kA, true, t, out);  // firing takes the repeat over
+  pad.Button(0, PadControl::kA, true, t, out);  // firing takes the repeat over
   pad.Settle(t + kDelay, out);
-  pad.Button(0, PadButton::kA, false, t + kDelay + kStep * 0.5, out);
+  pad.Button(0, PadControl::kA, false, t + kDelay + kStep * 0.5, out);
   pad.Settle(t + kDelay * 3, out);  // nothing repeats now, though the stick is still held
   EXPECT_EQ(Names(out), (Presses{"space", "space+"}));
 
   // A caller that comes late gets one repeat, not a burst.
   out.clear();
-  pad.Button(0, PadButton::kDpadUp, true, 5, out);
+  pad.Button(0, PadControl::kDpadUp, true, 5, out);
   pad.Settle(50, out);
   pad.Settle(50 + kStep * 0.5, out);
   EXPECT_EQ(Names(out), (Presses{"up", "up+"}));
 }
 
 TEST(GamepadRepeatTest, MenuButtonsNeverRepeat) {
-  for (PadButton button : {PadButton::kStart, PadButton::kBack, PadButton::kX}) {
+  for (PadControl button : {PadControl::kStart, PadControl::kBack, PadControl::kX}) {
     GamepadKeys pad;
     std::vector<InputEvent> out;
     pad.Button(0, button, true, 0, out);
@@ -166,15 +166,15 @@ TEST(GamepadMergeTest, TwoPadsHoldingOneControlAreOneHeldControl) {
   constexpr double kDelay = GamepadKeys::kRepeatDelay;
   GamepadKeys pads;
   std::vector<InputEvent> out;
-  pads.Button(1, PadButton::kA, true, 0, out);
-  pads.Button(2, PadButton::kA, true, 0.1, out);
-  pads.Button(1, PadButton::kStart, true, 0.1, out);
-  pads.Button(2, PadButton::kStart, true, 0.1, out);
+  pads.Button(1, PadControl::kA, true, 0, out);
+  pads.Button(2, PadControl::kA, true, 0.1, out);
+  pads.Button(1, PadControl::kStart, true, 0.1, out);
+  pads.Button(2, PadControl::kStart, true, 0.1, out);
   EXPECT_EQ(Names(out), (Presses{"space", "p", "enter"}));
 
   out.clear();
   pads.Settle(kDelay, out);  // one repeat for the two held buttons
-  pads.Button(1, PadButton::kA, false, kDelay + 0.01, out);
+  pads.Button(1, PadControl::kA, false, kDelay + 0.01, out);
   pads.Settle(kDelay + 0.05, out);  // the other pad still holds it
   pads.Unplug(2);                   // and now nobody does
   pads.Settle(kDelay + 0.5, out);
@@ -199,7 +199,7 @@ TEST(GamepadBindingTest, AControlGivesTheKeyOfItsAction) {
   bindings.Bind(GameAction::kUzi, {});
   GamepadKeys pad(bindings);
   std::vector<InputEvent> out;
-  for (PadButton button : {PadButton::kA, PadButton::kB, PadButton::kY}) {
+  for (PadControl button : {PadControl::kA, PadControl::kB, PadControl::kY}) {
     pad.Button(0, button, true, 0, out);
     pad.Button(0, button, false, 0, out);
   }
@@ -225,9 +225,9 @@ class PadAndKeyboardBackend final : public Backend {
     for (const char* key : {"h", "a"})
       events.push_back({InputEvent::Kind::kPress, key, 0});
     GamepadKeys pad;
-    pad.Button(0, PadButton::kA, true, now_, events);
-    pad.Button(0, PadButton::kX, true, now_, events);
-    pad.Button(0, PadButton::kStart, true, now_, events);  // P and Enter
+    pad.Button(0, PadControl::kA, true, now_, events);
+    pad.Button(0, PadControl::kX, true, now_, events);
+    pad.Button(0, PadControl::kStart, true, now_, events);  // P and Enter
     events.push_back({InputEvent::Kind::kPress, "x", 0});
   }
   bool HasLiveKeyboard() const override { return false; }

@@ -15,43 +15,16 @@
 #include "backends/sdl/sdl_backend.h"
 #include "host_input/gamepad_keys.h"
 #include "platform/platform.h"
+#include "window/virtual_pad.h"
 
 namespace purnakka {
 namespace {
 
-// A controller that SDL provides in-process, as a player's pad would be.
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc pad{};
-    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    pad.name = "Virtual pad";
-    const int index = SDL_JoystickAttachVirtualEx(&pad);
-    joystick_ = index < 0 ? nullptr : SDL_JoystickOpen(index);
-    EXPECT_NE(joystick_, nullptr) << SDL_GetError();
-  }
-  ~VirtualPad() {
-    if (!joystick_) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-    SDL_JoystickClose(joystick_);
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-  }
-  // The left stick, -1..1 on each axis.
-  void Stick(double x, double y) {
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, Axis(x));
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, Axis(y));
-  }
-  void Button(int button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down); }
-
- private:
-  static Sint16 Axis(double value) { return static_cast<Sint16>(std::lround(value * 32767)); }
-  SDL_Joystick* joystick_ = nullptr;
-};
+// The left stick of a pad, -1..1 on each axis.
+void Stick(testing::VirtualPad& pad, double x, double y) {
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, static_cast<int>(std::lround(x * 32767)));
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, static_cast<int>(std::lround(y * 32767)));
+}
 
 // The window, whose polls may each do something to the pads first.
 class PolledWindow final : public Backend {
@@ -98,8 +71,9 @@ class PolledWindow final : public Backend {
 using Presses = std::vector<std::string>;
 
 // Plugs a pad in and polls until the window has opened it.
-std::unique_ptr<VirtualPad> Plug(PolledWindow& window) {
-  auto pad = std::make_unique<VirtualPad>();
+std::unique_ptr<testing::VirtualPad> Plug(PolledWindow& window) {
+  auto pad = std::make_unique<testing::VirtualPad>();
+  EXPECT_TRUE(pad->plugged());
   for (int i = 0; i < 5; ++i)
     window.Poll();
   return pad;
@@ -112,7 +86,7 @@ std::vector<Presses> StickPolls(const std::vector<std::pair<double, double>>& po
   auto pad = Plug(window);
   std::vector<Presses> polls;
   for (const auto& [x, y] : positions) {
-    pad->Stick(x, y);
+    Stick(*pad, x, y);
     polls.push_back(window.Poll());
   }
   return polls;
