@@ -1,6 +1,5 @@
 // The program's entry: the command line, the backend, then the game.
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/atlas_sheet.h"
+#include "app/host_process.h"
 #include "app/options.h"
 #include "app/record_location.h"
 #include "app/run_settings.h"
@@ -18,6 +18,7 @@
 #include "backends/headless/headless_backend.h"
 #include "combat/autopilot.h"
 #include "driver/game_driver.h"
+#include "files/known_folders.h"
 #include "files/text_files.h"
 #include "game/game.h"
 #include "host_input/input_script.h"
@@ -67,8 +68,7 @@ constexpr bool kSettingsFiles = true;
 std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsResult& parsed) {
   const Options& o = *parsed.options;
   if (!kSettingsFiles || o.help || o.version) return {};
-  const std::string file =
-      SettingsFileFor(o, UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+  const std::string file = SettingsFileFor(o, UserSettingsFolder());
   if (file.empty()) return {};
   Options fromFile;
   for (const std::string& message : LoadSettings(file, fromFile))
@@ -100,15 +100,13 @@ int Run(const Options& o, const std::string& settingsFile) {
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
-  std::error_code noPath;
   RecordRequest request;
   request.dataFile = o.dataFile;
   request.dataGiven = o.dataGiven;
   request.userRecord = o.userRecord;
   request.headless = o.headless;
-  request.shippedRecord =
-      ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
-  request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  request.shippedRecord = ShippedRecordBeside(ProgramFile());
+  request.userFolder = UserDataFolder();
   const RecordChoice record = ChooseRecord(request);
   if (!record.error.empty()) {
     std::fprintf(stderr, "purnakka: %s\n", record.error.c_str());
@@ -169,9 +167,7 @@ int Run(const Options& o, const std::string& settingsFile) {
 
 int main(int argc, char** argv) {
   using namespace purnakka;
-  // A file grown past its limit is a failed write that the game reports, not a reason to die.
-  std::signal(SIGXFSZ, SIG_IGN);
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments = StartHostProcess(argc, argv);
   OptionsResult parsed = ParseOptions(arguments);
   if (!parsed.options) return Fail(parsed.error);
   const std::string settingsFile = ReadSettingsFile(arguments, parsed);

@@ -10,6 +10,7 @@
 #include "app/value_parse.h"
 #include "files/record_lock.h"
 #include "files/text_files.h"
+#include "files/utf8_path.h"
 
 namespace purnakka {
 namespace {
@@ -487,7 +488,7 @@ std::string SettingsFileFor(const Options& o, const std::filesystem::path& folde
       folder.empty()) {
     return {};
   }
-  return (folder / "purnakka.conf").string();
+  return Utf8FromPath(folder / "purnakka.conf");
 }
 
 std::vector<std::string> LoadSettings(const std::string& path, Options& into) {
@@ -495,11 +496,11 @@ std::vector<std::string> LoadSettings(const std::string& path, Options& into) {
   std::vector<std::string> messages;
   const std::optional<std::string> text = ReadWholeFile(path);
   std::error_code error;
-  if (!text && fs::exists(path, error)) {
+  if (!text && fs::exists(PathFromUtf8(path), error)) {
     messages.push_back("cannot read the settings file " + path);
   } else if (!text) {
     // The first time: the file with every setting, for the player to find and change.
-    const fs::path folder = fs::path(path).parent_path();
+    const fs::path folder = PathFromUtf8(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
     if (const int failed = ReplaceFileAtomically(path, DefaultSettingsText()); failed != 0) {
       messages.push_back("cannot write the settings file " + path + ": " + std::strerror(failed));
@@ -522,7 +523,7 @@ std::string RememberSettings(const std::string& path,
   if (!hold) return error;
   std::optional<std::string> text = ReadWholeFile(path);
   std::error_code gone;
-  if (!text && std::filesystem::exists(path, gone)) return "cannot read " + path;
+  if (!text && std::filesystem::exists(PathFromUtf8(path), gone)) return "cannot read " + path;
   if (!text) text = DefaultSettingsText();  // taken away meanwhile: made afresh
   const std::string changed = WithSettings(*text, settings);
   if (changed == *text) return {};

@@ -42,7 +42,7 @@ std::string WithSettings(std::string_view text,
 std::string WindowSizeValue(int width, int height);
 std::string YesNo(bool value);
 
-// --- the file on disk
+// --- the file on disk (its path as UTF-8 text, as the program keeps paths)
 
 // The settings file of a run: the one --config names; none with --no-config; else, for a plain
 // window run, purnakka.conf in the user's settings folder. A run that replays, records, traces,

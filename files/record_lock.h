@@ -12,8 +12,8 @@ namespace purnakka {
 class RecordLock {
  public:
   // Waits until no other copy holds the record, then holds it until destroyed. Nothing, with a
-  // one-line reason in `error`, when the hold cannot be had (no lock file can be made beside the
-  // record, say).
+  // one-line reason in `error` and errno set to the cause, when the hold cannot be had (no lock
+  // file can be made beside the record, say).
   static std::unique_ptr<RecordLock> Take(const std::string& recordPath, std::string& error);
   virtual ~RecordLock() = default;
 

@@ -38,13 +38,17 @@ std::unique_ptr<RecordLock> RecordLock::Take(const std::string& recordPath, std:
   const std::string lockPath = LockFileFor(recordPath);
   const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
-    error = "cannot make the lock file " + lockPath + ": " + std::strerror(errno);
+    const int cause = errno;
+    error = "cannot make the lock file " + lockPath + ": " + std::strerror(cause);
+    errno = cause;
     return nullptr;
   }
   while (::flock(fd, LOCK_EX) != 0) {
     if (errno == EINTR) continue;
-    error = "cannot lock " + lockPath + ": " + std::strerror(errno);
+    const int cause = errno;
+    error = "cannot lock " + lockPath + ": " + std::strerror(cause);
     ::close(fd);
+    errno = cause;
     return nullptr;
   }
   return std::make_unique<FileLock>(fd);

@@ -231,8 +231,8 @@ void SdlBackend::SleepUntil(double time) {
 double SdlBackend::StartTimeOfDay() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  // Once, at the start, from the one thread that reads the time.
+  const std::tm local = *std::localtime(&seconds);
   const double fraction =
       std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;

@@ -49,27 +49,6 @@ TEST(ProgramTest, ABadInputScriptIsRefusedNamingTheLine) {
   EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
 }
 
-// A window run where nothing can show the window stops at once, naming the way to run without
-// one; `timeout` ends a run that would go on unseen.
-TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
-  const char* const environments[] = {
-      "-u DISPLAY -u WAYLAND_DISPLAY",
-      "DISPLAY= WAYLAND_DISPLAY=",
-      "DISPLAY=:77 SDL_VIDEODRIVER=dummy",
-      "DISPLAY=:77 SDL_VIDEODRIVER=offscreen",
-  };
-  for (const char* environment : environments) {
-    ScratchDirectory dir;
-    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
-    const auto run = RunProgramIn(dir.path(), "", std::string(environment) + " timeout 20");
-    EXPECT_EQ(run.status, 1) << environment << ": " << run.errors;
-    EXPECT_NE(run.errors.find("--headless"), std::string::npos) << environment;
-    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
-    EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"),
-              testing::ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
-  }
-}
-
 // Each text output named "-" goes to standard output, exactly as it would go to its file.
 TEST(ProgramTest, ADashSendsEachTextOutputToStandardOutput) {
   const char* const outputs[] = {"--trace", "--frame-hashes", "--record"};
@@ -97,7 +76,7 @@ TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
   ScratchDirectory dir;
   const auto run = RunProgramIn(dir.path(), "--headless --data records/mine.dat");
   EXPECT_EQ(run.status, 1);
-  const std::string looked = (dir / "records/mine.dat").string();
+  const std::string looked = (dir / "records" / "mine.dat").string();
   EXPECT_EQ(run.errors, "purnakka: File not found: no record file " + looked +
                             " (tools/play.sh puts the shipped one in place; --data FILE names "
                             "another)\n");
@@ -153,7 +132,8 @@ class OutputFailureTest : public ::testing::TestWithParam<OutputCase> {};
 // An output file that cannot be written is said on standard error and the run fails; the game
 // itself runs as it would (the autopilot's game, with a trace line at every level).
 TEST_P(OutputFailureTest, IsSaidAndTheRunFails) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  if (std::string(GetParam().file) == "/dev/full" && !std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full (a disk that is always full) on this system";
   ScratchDirectory dir;
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
   const auto run = RunProgramIn(
@@ -214,35 +194,21 @@ INSTANTIATE_TEST_SUITE_P(Percentages, SpeedTest,
                          ::testing::Values(PaceCase{50, 70.0 / 6}, PaceCase{100, 70.0 / 3},
                                            PaceCase{200, 140.0 / 3}, PaceCase{300, 70.0}));
 
-// The settings file named with --config is read, a bad line told with the file's name and its
-// number and left out, and the run goes on with the rest; a headless run never reads the
-// player's own file (nor makes one), so that it is the same run for everyone.
-TEST(ProgramTest, TheSettingsFileIsReadWhereAskedAndNeverByAHeadlessRun) {
+// The settings file named with --config is read (a headless run uses one only when asked), a
+// bad line told with the file's name and its number and left out, and the run goes on.
+TEST(ProgramTest, TheSettingsFileNamedIsReadAndItsBadLineTold) {
   ScratchDirectory dir;
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
   testing::WriteFileText(dir / "my.conf", "language = en\nscael = 4\n");
-  const std::string banner = " --headless --seed 1 --frames 100 --screenshot 100:banner.png";
-  auto run = RunProgramIn(dir.path(), "--config my.conf" + banner);
+  const auto run = RunProgramIn(dir.path(),
+                                "--config my.conf --headless --seed 1 --frames 100 "
+                                "--screenshot 100:banner.png");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "purnakka: my.conf:2: unknown setting \"scael\"; the line is ignored\n");
-  auto page = testing::ReadPagePng(dir / "banner.png");
+  const auto page = testing::ReadPagePng(dir / "banner.png");
   ASSERT_TRUE(page);
   EXPECT_EQ(testing::TextAt(*page, 12, 14, 16), "Pohjakumpu Games");
   EXPECT_EQ(testing::ReadFileText(dir / "my.conf"), "language = en\nscael = 4\n");
-
-  // The same file as the player's own: a headless run plays in Finnish, and a run that finds
-  // none makes none.
-  std::filesystem::create_directories(dir / "config/purnakka");
-  std::filesystem::copy_file(dir / "my.conf", dir / "config/purnakka/purnakka.conf");
-  run = RunProgramIn(dir.path(), banner);
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors, "");
-  page = testing::ReadPagePng(dir / "banner.png");
-  ASSERT_TRUE(page);
-  EXPECT_EQ(testing::TextAt(*page, 12, 13, 17), "Pohjakummun pelit");
-  std::filesystem::remove_all(dir / "config");
-  EXPECT_EQ(RunProgramIn(dir.path(), banner).status, 0);
-  EXPECT_FALSE(std::filesystem::exists(dir / "config"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/utf8_path.h"
 #include "support/program_run.h"
 
 namespace purnakka {
@@ -239,9 +240,10 @@ TEST(SettingsFileTest, TheReadmesSampleHasNoBadLine) {
 
 TEST(SettingsFileTest, WhichRunsUseOne) {
   const std::filesystem::path folder = "/home/p/.config/purnakka";
+  const std::string own = Utf8FromPath(folder / "purnakka.conf");
   const std::pair<std::vector<std::string>, std::string> rows[] = {
-      {{}, "/home/p/.config/purnakka/purnakka.conf"},
-      {{"--lang", "en", "--fullscreen", "--autoplay"}, "/home/p/.config/purnakka/purnakka.conf"},
+      {{}, own},
+      {{"--lang", "en", "--fullscreen", "--autoplay"}, own},
       {{"--no-config"}, ""},
       {{"--config", "my.conf"}, "my.conf"},
       {{"--config", "my.conf", "--headless", "--input", "game.txt"}, "my.conf"},
@@ -264,7 +266,7 @@ TEST(SettingsFileTest, WhichRunsUseOne) {
 
 TEST(SettingsFileTest, TheFirstRunWritesTheDefaults) {
   ScratchDirectory dir;
-  const std::string path = (dir / "config/purnakka/purnakka.conf").string();
+  const std::string path = Utf8FromPath(dir / "config/purnakka/purnakka.conf");
   Options o;
   EXPECT_TRUE(LoadSettings(path, o).empty());
   EXPECT_EQ(ReadFileText(path), DefaultSettingsText());
@@ -273,7 +275,7 @@ TEST(SettingsFileTest, TheFirstRunWritesTheDefaults) {
 
 TEST(SettingsFileTest, ABadLineIsToldWithItsFileAndNumberAndLeftAsItIs) {
   ScratchDirectory dir;
-  const std::string path = (dir / "purnakka.conf").string();
+  const std::string path = Utf8FromPath(dir / "purnakka.conf");
   const std::string text = "# mine\nscale = 4\nfullscreen = maybe\nkey.fire = p\n";
   WriteFileText(path, text);
   Options o;
@@ -290,7 +292,7 @@ TEST(SettingsFileTest, ABadLineIsToldWithItsFileAndNumberAndLeftAsItIs) {
 
 TEST(SettingsFileTest, RememberingKeepsTheFileAndWhatAnotherCopyChanged) {
   ScratchDirectory dir;
-  const std::string path = (dir / "purnakka.conf").string();
+  const std::string path = Utf8FromPath(dir / "purnakka.conf");
   WriteFileText(path, "# my settings\nfullscreen = no  # for now\nlanguage = fi\nmy.own = 1\n");
   Options o;
   LoadSettings(path, o);
@@ -305,11 +307,11 @@ TEST(SettingsFileTest, RememberingKeepsTheFileAndWhatAnotherCopyChanged) {
 TEST(SettingsFileTest, AFileThatCannotBeReadIsToldAndNeverWritten) {
   ScratchDirectory dir;
   std::filesystem::create_directories(dir / "purnakka.conf");  // a folder by that name
-  const std::string path = (dir / "purnakka.conf").string();
+  const std::string path = Utf8FromPath(dir / "purnakka.conf");
   Options o;
   EXPECT_EQ(LoadSettings(path, o), Names{"cannot read the settings file " + path});
   EXPECT_NE(RememberSettings(path, {{"fullscreen", "yes"}}), "");
-  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "purnakka.conf"));
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ TEST(WholeGameTest, TheAutopilotLeavesTheRecordFileAndItsRecordingWritesIt) {
   PutShippedRecord(dir);
   const std::string shipped = ReadFileText(dir / "Data.dat");
   std::filesystem::permissions(dir / "Data.dat", std::filesystem::perms(0640));
+  // What the platform keeps of that (Windows keeps only whether it is read-only).
+  const std::filesystem::perms mode = std::filesystem::status(dir / "Data.dat").permissions();
   const auto played = RunProgramIn(
       dir.path(), "--headless --autoplay-games 1 --seed 9 --record game.txt --trace trace.txt");
   ASSERT_EQ(played.status, 0) << played.errors;
@@ -89,7 +91,7 @@ TEST(WholeGameTest, TheAutopilotLeavesTheRecordFileAndItsRecordingWritesIt) {
   EXPECT_NE(trace.find("\ngame  episode=3 level=3"), std::string::npos) << trace;
   EXPECT_EQ(ReadFileText(dir / "game.txt"), ReadFileText(kTestData + "autopilot-game.txt"));
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), shipped);
-  EXPECT_EQ(std::filesystem::status(dir / "Data.dat").permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(std::filesystem::status(dir / "Data.dat").permissions(), mode);
 
   const auto replayed = RunProgramIn(dir.path(), "--headless --input game.txt");
   ASSERT_EQ(replayed.status, 0) << replayed.errors;

@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace purnakka::testing {
 
 // Runs the purnakka program with the arguments (a shell command line fragment) in a fresh
 // scratch directory, and gives its exit status and what it wrote on standard error. The
 // environment, if given, is the arguments of env(1) that come before the program; the settings
-// folder is the directory's config/ unless it says otherwise.
+// folder is the directory's config/ (on Linux) unless it says otherwise. On Windows the
+// arguments are taken apart as the shell would (words, '...' and "..." quoting) and the
+// environment may only set (NAME=VALUE) and unset (-u NAME) variables.
 struct ProgramRun {
   int status = -1;
   std::string errors;
@@ -31,6 +34,9 @@ class ScratchDirectory {
  private:
   std::filesystem::path path_;
 };
+
+// The words of a command line fragment: split at blanks, '...' and "..." quoting a blank.
+std::vector<std::string> ShellWords(const std::string& line);
 
 std::string ReadFileText(const std::filesystem::path& path);
 void WriteFileText(const std::filesystem::path& path, const std::string& text);
