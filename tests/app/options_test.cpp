@@ -150,7 +150,7 @@ OptionLines HelpOptionLines() {
     EXPECT_LE(line.size(), 80u) << line;
     if (line.rfind("     ", 0) == 0 && !lines.empty()) {
       // A description goes on, indented, on the lines that follow.
-      lines.back().second += " " + line.substr(line.find_first_not_of(' '));
+      lines.back().second.append(" ").append(line, line.find_first_not_of(' '));
       continue;
     }
     if (line.rfind("  -", 0) != 0) continue;
