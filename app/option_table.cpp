@@ -127,8 +127,9 @@ constexpr OptionRow kRows[] = {
      }},
     {.name = "--user-record",
      .section = kRecords,
-     .description = "the record in $XDG_DATA_HOME/purnakka/Data.dat, the installed copy put "
-                    "there the first time (the menu's way)",
+     .description = "the record in $XDG_DATA_HOME/purnakka/Data.dat (on Windows "
+                    "%APPDATA%\\purnakka\\Data.dat), the installed copy put there the first "
+                    "time (the menu's way)",
      .store = SetSwitch<&Options::userRecord>},
     {.name = "--seed",
      .placeholder = "N",

@@ -38,6 +38,9 @@ class ScratchDirectory {
 // The words of a command line fragment: split at blanks, '...' and "..." quoting a blank.
 std::vector<std::string> ShellWords(const std::string& line);
 
+// The names of a folder's entries, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
+
 std::string ReadFileText(const std::filesystem::path& path);
 void WriteFileText(const std::filesystem::path& path, const std::string& text);
 
