@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "files/known_folders.h"
 #include "files/utf8_path.h"
 
 namespace purnakka {
@@ -75,9 +76,7 @@ RecordChoice ChooseRecord(const RecordRequest& request) {
 }
 
 std::string RecordAdvice(const RecordRequest& request) {
-  if (!IsInstalled(request)) {
-    return "tools/play.sh puts the shipped one in place; --data FILE names another";
-  }
+  if (!IsInstalled(request)) return MissingRecordHint();
   return "purnakka --user-record plays on your own record, as the menu does; a copy of " +
          Utf8FromPath(request.shippedRecord.lexically_normal()) +
          " here starts a record in this folder; --data FILE names another";

@@ -6,7 +6,8 @@
 namespace purnakka {
 
 // Where an installed program finds the record it ships: on Linux up one folder from the program,
-// in share/purnakka; on Windows beside the .exe. Empty when the program's own path is unknown.
+// in share/games/purnakka (Debian's place for a game's data); on Windows beside the .exe. Empty
+// when the program's own path is unknown.
 std::filesystem::path ShippedRecordBeside(const std::filesystem::path& program);
 
 struct RecordChoice {
@@ -32,8 +33,9 @@ struct RecordRequest {
 RecordChoice ChooseRecord(const RecordRequest& request);
 
 // What the player can do about a missing or damaged record, in words that fit how the program
-// was installed: the installed program points at the user's record and the installed copy, the
-// one built from the sources at tools/play.sh.
+// was installed: the installed program points at the user's record and the installed copy, any
+// other gives the host's own words (MissingRecordHint: tools/play.sh for a build from the
+// sources, the page's own play in the browser).
 std::string RecordAdvice(const RecordRequest& request);
 
 }  // namespace purnakka

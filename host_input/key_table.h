@@ -31,6 +31,10 @@ std::optional<std::string> KeyFromName(std::string_view name);
 // is the space bar), plus "shift+1" to "shift+4", "f12", and the keypad with NumLock off as
 // "kp0" to "kp9" and "kp.".
 inline constexpr std::string_view kPressPicture = "f12";
+inline constexpr std::string_view kPressEnter = "enter";
+// The player went away (a hidden tab, a lost focus): the game pauses as P does, but only in play
+// and not already in the pause, so that it never types a P or ends a pause.
+inline constexpr std::string_view kPressAway = "away";
 
 // What the game reads for a press; nothing for a press that gives the game no key (F12, an
 // unknown name, a character that code page 437 lacks).

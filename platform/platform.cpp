@@ -73,15 +73,30 @@ void Platform::TakeScreenshotIfDue() {
 
 // --- keyboard
 
-void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
+void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, bool waiting) {
   for (InputEvent& e : events) {
     if (e.kind == InputEvent::Kind::kPress) {
-      if (e.fromPad && typing_) continue;
+      // A prompt is typed on the keyboard; the pad's Enter ends its line, so a player with only
+      // a pad is never stuck in it.
+      if (e.fromPad && typing_ && e.text != kPressEnter) continue;
+      // A held control's repeat never queues behind keys the game has not read: the newest
+      // press is never late, and the buffer never fills with repeats.
+      if (e.repeat && !keys_.empty()) continue;
       if (e.text == kPressPicture) {
         KeepPicture();
         continue;
       }
-      std::optional<std::string> key = DosKeyForPress(e.text);
+      std::optional<std::string> key;
+      if (e.text == kPressAway) {
+        // The game's own pause key, whatever the bindings. Frames go on only in play; the pause
+        // and the prompts wait without them.
+        if (!inPlay_ || waiting || typing_) continue;
+        key = "p";
+      } else {
+        // The player's bindings move the keyboard's keys outside the prompts; a pad's press is
+        // already the key of its bound action.
+        key = e.fromPad || typing_ ? DosKeyForPress(e.text) : settings_.keys.DosKeyFor(e.text);
+      }
       if (!key) continue;
       e = {InputEvent::Kind::kKey, std::move(*key), 0};
     }
@@ -108,11 +123,16 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) 
 void Platform::PumpInput(bool waiting) {
   std::vector<InputEvent> events;
   backend_.TakeEvents(events);
-  Deliver(events, false);
+  Deliver(events, false, waiting);
   if (source_) {
     source_->Pump(framesPresented_, waiting, events);
-    Deliver(events, true);
+    Deliver(events, true, waiting);
   }
+}
+
+void Platform::SetInPlay(bool inPlay) {
+  inPlay_ = inPlay;
+  backend_.InPlay(inPlay);
 }
 
 void Platform::KeepPicture() {

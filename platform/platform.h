@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/known_folders.h"
+#include "host_input/bindings.h"
 #include "host_input/input_source.h"
 #include "machine/key_buffer.h"
 #include "machine/pc_display.h"
@@ -27,7 +29,7 @@ struct PlatformSettings {
   bool playersRecord = false;
   std::string installedRecord;  // the record that comes with the program; empty: none
   // What the player can do about a missing or damaged record, as the program was installed.
-  std::string recordAdvice = "--data FILE names another record";
+  std::string recordAdvice = MissingRecordHint();
   // Fatal errors and notices go to the backend's dialog too: standard error may go unseen.
   bool dialogs = true;
   double speedPercent = 100;
@@ -37,6 +39,7 @@ struct PlatformSettings {
   std::string traceFile;
   std::string recordFile;
   std::string frameHashFile;
+  KeyBindings keys;  // the keyboard's keys for the game's actions; the game's own by default
 };
 
 // The services the game needs of its machine (the old PC's display, keyboard, clock, random
@@ -80,6 +83,8 @@ class Platform {
   // Puts a key into the buffer as if typed (tests, tools).
   void PushKey(std::string key) { keys_.Push(std::move(key)); }
   void AttachInput(InputSource* source) { source_ = source; }
+  // The driver marks the game in play (levels, boss fights and their intros); see kPressAway.
+  void SetInPlay(bool inPlay);
 
   // --- time
   // Seconds since midnight at the clock's tick, as the game reads it for play times and the seed.
@@ -123,7 +128,7 @@ class Platform {
 
  private:
   void PumpInput(bool waiting);
-  void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot);
+  void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, bool waiting);
   void ShowCurrentPage();
   void ShowFlippedPage();
   // F12: the page on view kept as a picture, and the player told where.
@@ -145,6 +150,7 @@ class Platform {
   double speed_ = 1;
   std::int64_t framesPresented_ = 0;
   bool typing_ = false;
+  bool inPlay_ = false;
   bool inFatalError_ = false;
   bool screenshotFailed_ = false;
   bool flipPending_ = false;           // a flipped page waits for the retrace to come into view

@@ -39,8 +39,13 @@ EM_JS(void, purnakka_page_notify, (const char* message), {
 EM_JS(void, purnakka_page_typing, (int typing), {
   purnakkaPage.typing(typing !== 0);
 });
-EM_JS(void, purnakka_page_keep_files, (), {
-  purnakkaPage.keepFiles();
+EM_JS(void, purnakka_page_in_play, (int inPlay), {
+  purnakkaPage.inPlay(inPlay !== 0);
+});
+// One of the program's few waits for the page (web_build.cmake lists them): the sleep ends at
+// its time, or when a hidden page is shown again, whichever is later.
+EM_ASYNC_JS(void, purnakka_page_sleep, (double milliseconds), {
+  await purnakkaPage.sleep(milliseconds);
 });
 EM_JS(void, purnakka_page_read_pads, (double* state, int pads, int values), {
   purnakkaPage.readPads(HEAPF64.subarray(state >> 3, (state >> 3) + pads * values), pads);
@@ -58,32 +63,27 @@ namespace {
 // The browser's game pads in the standard layout, as page.js reads them: for each pad whether
 // it is there, then its buttons and axes in this order.
 constexpr int kPads = 4;
-constexpr std::array<PadButton, 11> kPadButtons = {
-    PadButton::kA,
-    PadButton::kX,
-    PadButton::kY,
-    PadButton::kLeftShoulder,
-    PadButton::kRightShoulder,
-    PadButton::kStart,
-    PadButton::kBack,
-    PadButton::kDpadLeft,
-    PadButton::kDpadRight,
-    PadButton::kDpadUp,
-    PadButton::kDpadDown,
+constexpr std::array<PadControl, 11> kPadControls = {
+    PadControl::kA,
+    PadControl::kX,
+    PadControl::kY,
+    PadControl::kLeftShoulder,
+    PadControl::kRightShoulder,
+    PadControl::kStart,
+    PadControl::kBack,
+    PadControl::kDpadLeft,
+    PadControl::kDpadRight,
+    PadControl::kDpadUp,
+    PadControl::kDpadDown,
 };
 constexpr std::array<PadAxis, 3> kPadAxes = {PadAxis::kLeftX, PadAxis::kLeftY,
                                              PadAxis::kRightTrigger};
-constexpr int kPadValues = 1 + kPadButtons.size() + kPadAxes.size();
-
-// One pad's last state and its keys.
-struct Pad {
-  std::array<double, kPadValues> state{};
-  GamepadKeys keys;
-};
+constexpr int kPadValues = 1 + kPadControls.size() + kPadAxes.size();
 
 class WebBackend final : public Backend {
  public:
-  explicit WebBackend(const WindowSettings& settings) : start_(emscripten_get_now() / 1000) {
+  explicit WebBackend(const WindowSettings& settings)
+      : start_(emscripten_get_now() / 1000), keys_(settings.pad) {
     std::uint8_t palette[48];
     for (std::size_t i = 0; i < kPalette.size(); ++i) {
       palette[3 * i] = kPalette[i].r;
@@ -97,12 +97,11 @@ class WebBackend final : public Backend {
 
   double Now() override { return emscripten_get_now() / 1000 - start_; }
 
-  // Every wait gives the browser its turn (drawing, keys, storing the record); a hidden tab may
-  // wake late, which only slows the game.
+  // Every wait gives the browser its turn (drawing, keys); a hidden page does no work at all
+  // until it is shown again.
   void SleepUntil(double time) override {
-    purnakka_page_keep_files();
     const double milliseconds = std::ceil((time - Now()) * 1000);
-    emscripten_sleep(milliseconds > 0 ? static_cast<unsigned>(milliseconds) : 0);
+    purnakka_page_sleep(milliseconds > 0 ? milliseconds : 0);
   }
 
   void TakeEvents(std::vector<InputEvent>& events) override {
@@ -137,6 +136,8 @@ class WebBackend final : public Backend {
 
   void TypingLine(bool typing) override { purnakka_page_typing(typing ? 1 : 0); }
 
+  void InPlay(bool inPlay) override { purnakka_page_in_play(inPlay ? 1 : 0); }
+
  private:
   // The pads are polled, not announced: every change since the last look is a button or axis
   // event. A pad that goes away is forgotten, held keys and all.
@@ -146,27 +147,28 @@ class WebBackend final : public Backend {
     const double now = Now();
     for (int i = 0; i < kPads; ++i) {
       const double* polled = state.data() + i * kPadValues;
-      Pad& pad = pads_[i];
+      std::array<double, kPadValues>& last = pads_[i];
       if (polled[0] == 0) {
-        if (pad.state[0] != 0) pad = Pad{};
+        if (last[0] != 0) {
+          keys_.Unplug(i);
+          last = {};
+        }
         continue;
       }
-      for (std::size_t b = 0; b < kPadButtons.size(); ++b) {
+      for (std::size_t b = 0; b < kPadControls.size(); ++b) {
         const double value = polled[1 + b];
-        if (value != pad.state[1 + b]) pad.keys.Button(kPadButtons[b], value != 0, now, events);
+        if (value != last[1 + b]) keys_.Button(i, kPadControls[b], value != 0, now, events);
       }
-      for (std::size_t a = 0; a < kPadAxes.size(); ++a) {
-        const double value = polled[1 + kPadButtons.size() + a];
-        if (value != pad.state[1 + kPadButtons.size() + a])
-          pad.keys.Axis(kPadAxes[a], value, now, events);
-      }
-      std::copy(polled, polled + kPadValues, pad.state.begin());
-      pad.keys.Repeat(now, events);
+      for (std::size_t a = 0; a < kPadAxes.size(); ++a)
+        keys_.Axis(i, kPadAxes[a], polled[1 + kPadControls.size() + a]);
+      std::copy(polled, polled + kPadValues, last.begin());
     }
+    keys_.Settle(now, events);
   }
 
   double start_;
-  std::array<Pad, kPads> pads_;
+  std::array<std::array<double, kPadValues>, kPads> pads_{};  // each pad's last state
+  GamepadKeys keys_;                                          // all of them as one input
 };
 
 }  // namespace
