@@ -81,6 +81,13 @@ constexpr bool kSettingsFiles = false;
 #else
 constexpr bool kSettingsFiles = true;
 #endif
+// The page's record is the page's own: its messages word the way to one for the page, where a
+// desktop program fits them to how it was installed.
+#ifdef __EMSCRIPTEN__
+constexpr bool kDesktopProgram = false;
+#else
+constexpr bool kDesktopProgram = true;
+#endif
 
 // The settings file of the run, read, and the command line parsed again over it (the command
 // line over the file over the defaults); empty when the run uses none.
@@ -134,7 +141,7 @@ int Run(const Options& o, const std::string& settingsFile) {
   settings.dataFile = record.dataFile;
   settings.playersRecord = record.players;
   settings.installedRecord = record.installed;
-  settings.recordAdvice = RecordAdvice(request);
+  if (kDesktopProgram) settings.recordAdvice = RecordAdvice(request);
   settings.dialogs = dialogs;
 
   std::string error;
