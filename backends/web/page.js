@@ -85,7 +85,6 @@
     settings.set(kScaleKey, wholePixels ? 'whole' : 'fit');
     showScaling();
     fitCanvas();
-    canvas.focus();
   });
 
   function paletteWords(rgb) {
