@@ -74,14 +74,14 @@ class PageAppTest(SiteTest):
             browser.wait_for_exit(60)
             self.assertEqual(browser.stored_record(), PLAYERS_RECORD, link)
             if offered:
-                self.assertIn(offered, dict(browser.offered()), link)
+                self.assertIn(offered, browser.offered_names(), link)
         # A live run given by a link, ended on the title screen.
         browser.play(self.site, '--seed 3 --record game.txt --config /play/Data.dat')
         browser.skip_the_story()
         browser.send(Keys.ESCAPE, pause=0)
         self.assertEqual(browser.wait_for_exit(30), 'exit 0')
         self.assertEqual(browser.stored_record(), PLAYERS_RECORD)
-        self.assertIn('game.txt', dict(browser.offered()))
+        self.assertIn('game.txt', browser.offered_names())
         # And the page's own play still has the record.
         browser.play(self.site)
         browser.catch_downloads()
