@@ -1,6 +1,5 @@
 // The program's entry: the command line, the backend, then the game.
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,12 +8,14 @@
 #include <vector>
 
 #include "app/atlas_sheet.h"
+#include "app/host_process.h"
 #include "app/options.h"
 #include "app/record_location.h"
 #include "app/run_settings.h"
 #include "backends/headless/headless_backend.h"
 #include "combat/autopilot.h"
 #include "driver/game_driver.h"
+#include "files/known_folders.h"
 #include "files/text_files.h"
 #include "game/game.h"
 #include "host_input/input_script.h"
@@ -61,15 +62,13 @@ int Run(const Options& o) {
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
-  std::error_code noPath;
   RecordRequest request;
   request.dataFile = o.dataFile;
   request.dataGiven = o.dataGiven;
   request.userRecord = o.userRecord;
   request.headless = o.headless;
-  request.shippedRecord =
-      ShippedRecordBeside(std::filesystem::read_symlink("/proc/self/exe", noPath));
-  request.userFolder = UserRecordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  request.shippedRecord = ShippedRecordBeside(ProgramFile());
+  request.userFolder = UserDataFolder();
   const RecordChoice record = ChooseRecord(request);
   if (!record.error.empty()) {
     std::fprintf(stderr, "purnakka: %s\n", record.error.c_str());
@@ -122,9 +121,7 @@ int Run(const Options& o) {
 
 int main(int argc, char** argv) {
   using namespace purnakka;
-  // A file grown past its limit is a failed write that the game reports, not a reason to die.
-  std::signal(SIGXFSZ, SIG_IGN);
-  OptionsResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  OptionsResult parsed = ParseOptions(StartHostProcess(argc, argv));
   if (!parsed.options) return Fail(parsed.error);
   const Options& o = *parsed.options;
   if (o.help) {

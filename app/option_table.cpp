@@ -255,7 +255,9 @@ const OptionRow* FindOptionRow(std::string_view word) {
 
 std::string OptionSynopsis(const OptionRow& row) {
   std::string synopsis(row.name);
-  if (!row.placeholder.empty()) synopsis += " " + std::string(row.placeholder);
+  // Appended piece by piece: `" " + std::string(...)` sets off GCC 12's false -Wrestrict
+  // warning in a Release build (GCC bug 105651).
+  if (!row.placeholder.empty()) synopsis.append(" ").append(row.placeholder);
   return synopsis;
 }
 

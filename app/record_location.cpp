@@ -4,15 +4,11 @@
 
 #include <system_error>
 
+#include "files/utf8_path.h"
+
 namespace purnakka {
 
 namespace fs = std::filesystem;
-
-fs::path UserRecordFolder(const char* xdgDataHome, const char* home) {
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "purnakka";
-  if (home && *home) return fs::path(home) / ".local" / "share" / "purnakka";
-  return {};
-}
 
 fs::path ShippedRecordBeside(const fs::path& program) {
   if (program.empty()) return {};
@@ -26,14 +22,16 @@ namespace {
 std::string PutShippedRecord(const fs::path& shipped, const fs::path& record) {
   std::error_code error;
   fs::create_directories(record.parent_path(), error);
-  if (error)
-    return "cannot make the folder " + record.parent_path().string() + ": " + error.message();
-  const fs::path partial = record.string() + ".new-" + std::to_string(::getpid());
+  if (error) {
+    return "cannot make the folder " + Utf8FromPath(record.parent_path()) + ": " + error.message();
+  }
+  fs::path partial = record;
+  partial += ".new-" + std::to_string(::getpid());
   fs::copy_file(shipped, partial, fs::copy_options::overwrite_existing, error);
   if (!error && !fs::exists(record)) fs::rename(partial, record, error);
   std::error_code ignored;
   fs::remove(partial, ignored);
-  if (error) return "cannot put the record in " + record.string() + ": " + error.message();
+  if (error) return "cannot put the record in " + Utf8FromPath(record) + ": " + error.message();
   return {};
 }
 
@@ -43,21 +41,26 @@ RecordChoice ChooseRecord(const RecordRequest& request) {
   std::error_code error;
   const bool installed = !request.shippedRecord.empty() && fs::exists(request.shippedRecord, error);
   if (request.dataGiven) return {request.dataFile, {}};
+  // The installed copy itself is nobody's record: a window started in the program's own folder
+  // (as a double-click on Windows does) keeps the player's record in the user's folder.
+  const fs::path here = PathFromUtf8(request.dataFile);
+  const bool hereIsShipped = installed && fs::equivalent(here, request.shippedRecord, error);
   if (!request.userRecord &&
-      (request.headless || fs::exists(request.dataFile, error) || !installed)) {
+      (request.headless || !installed || (fs::exists(here, error) && !hereIsShipped))) {
     return {request.dataFile, {}};
   }
   if (request.userFolder.empty()) return {{}, "no home folder for the record (HOME is not set)"};
   const fs::path record = request.userFolder / "Data.dat";
-  if (fs::exists(record, error)) return {record.string(), {}};
+  if (fs::exists(record, error)) return {Utf8FromPath(record), {}};
   if (!installed) {
-    return {{},
-            "no record in " + request.userFolder.string() + " and no installed one to put there"};
+    return {
+        {},
+        "no record in " + Utf8FromPath(request.userFolder) + " and no installed one to put there"};
   }
   if (std::string failed = PutShippedRecord(request.shippedRecord, record); !failed.empty()) {
     return {{}, failed};
   }
-  return {record.string(), {}};
+  return {Utf8FromPath(record), {}};
 }
 
 }  // namespace purnakka

@@ -5,12 +5,8 @@
 
 namespace purnakka {
 
-// The user's data folder for the game: $XDG_DATA_HOME/purnakka, or ~/.local/share/purnakka when
-// XDG_DATA_HOME is unset, empty or relative (as the XDG rules say). Empty when neither is known.
-std::filesystem::path UserRecordFolder(const char* xdgDataHome, const char* home);
-
-// Where an installed program finds the record it ships: beside the program, up one folder, in
-// share/purnakka. Empty when the program's own path is unknown.
+// Where an installed program finds the record it ships: on Linux up one folder from the program,
+// in share/purnakka; on Windows beside the .exe. Empty when the program's own path is unknown.
 std::filesystem::path ShippedRecordBeside(const std::filesystem::path& program);
 
 struct RecordChoice {
@@ -19,16 +15,17 @@ struct RecordChoice {
 };
 
 // The record file of a run. --data, or a Data.dat in the working directory, is used as it is;
-// --user-record, or an installed program started elsewhere in a window, uses the user's data
-// folder and puts the shipped record there the first time (never over an existing one). A
-// headless run (a replay, a test, a tool) never falls back on the player's record by itself.
+// --user-record, or an installed program started in a window elsewhere or in its own folder
+// (where the installed copy is no one's record), uses the user's data folder and puts the
+// shipped record there the first time (never over an existing one). A headless run (a replay, a
+// test, a tool) never falls back on the player's record by itself.
 struct RecordRequest {
   std::string dataFile;  // as the command line gave it, or the default Data.dat
   bool dataGiven = false;
   bool userRecord = false;
   bool headless = false;
   std::filesystem::path shippedRecord;  // the installed copy; empty or missing when not installed
-  std::filesystem::path userFolder;     // UserRecordFolder()
+  std::filesystem::path userFolder;     // UserDataFolder()
 };
 RecordChoice ChooseRecord(const RecordRequest& request);
 

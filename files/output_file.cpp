@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "files/utf8_path.h"
+
 namespace purnakka {
 
 bool OutputFile::Open(const std::string& path) {
@@ -9,7 +11,8 @@ bool OutputFile::Open(const std::string& path) {
     rdbuf(std::cout.rdbuf());
     return true;
   }
-  if (!file_.open(path, std::ios::out | std::ios::binary | std::ios::trunc)) return false;
+  if (!file_.open(PathFromUtf8(path), std::ios::out | std::ios::binary | std::ios::trunc))
+    return false;
   rdbuf(&file_);
   return true;
 }

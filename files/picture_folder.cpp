@@ -2,53 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
+#include "files/known_folders.h"
 #include "files/png_writer.h"
+#include "files/utf8_path.h"
 
 namespace purnakka {
-namespace {
-
-bool IsFolder(const std::filesystem::path& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::is_directory(path, ec);
-}
-
-bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec);
-}
-
-}  // namespace
-
-std::filesystem::path ChoosePicturesFolder(const std::optional<std::string>& desktopPictures,
-                                           const char* home) {
-  const std::filesystem::path homeFolder = home && *home ? home : "";
-  if (desktopPictures && IsFolder(*desktopPictures) &&
-      !(IsFolder(homeFolder) && SameFolder(*desktopPictures, homeFolder))) {
-    return *desktopPictures;
-  }
-  if (IsFolder(homeFolder / "Pictures")) return homeFolder / "Pictures";
-  return ".";
-}
-
-std::optional<std::string> DesktopPicturesFolder() {
-  // A fixed command: nothing from outside goes into it.
-  FILE* pipe = popen("xdg-user-dir PICTURES 2>/dev/null", "r");
-  if (!pipe) return std::nullopt;
-  std::string answer;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe))
-    answer += buffer;
-  const int status = pclose(pipe);
-  while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r'))
-    answer.pop_back();
-  if (status != 0 || answer.empty()) return std::nullopt;
-  return answer;
-}
-
 std::filesystem::path NextPictureName(const std::filesystem::path& folder) {
   for (int n = 1; n < 10000; ++n) {
     char name[32];
@@ -60,14 +21,13 @@ std::filesystem::path NextPictureName(const std::filesystem::path& folder) {
 }
 
 bool SavePictureInPicturesFolder(const Page& page, std::string& where, std::string& error) {
-  const std::filesystem::path folder =
-      ChoosePicturesFolder(DesktopPicturesFolder(), std::getenv("HOME"));
+  const std::filesystem::path folder = UserPicturesFolder();
   const std::filesystem::path name = NextPictureName(folder);
   if (name.empty()) {
-    error = "no free picture name in " + folder.string();
+    error = "no free picture name in " + Utf8FromPath(folder);
     return false;
   }
-  where = name.lexically_normal().string();
+  where = Utf8FromPath(name.lexically_normal());
   errno = 0;
   if (!WritePagePng(where, page)) {
     error = "cannot write " + where + (errno ? std::string(": ") + std::strerror(errno) : "");

@@ -2,8 +2,9 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <fstream>
 
+#include "files/utf8_path.h"
 #include "machine/palette.h"
 
 namespace purnakka {
@@ -17,14 +18,14 @@ void QuietWarning(png_structp, png_const_charp) {}
 
 class PngFile {
  public:
-  explicit PngFile(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
+  explicit PngFile(const std::string& path)
+      : file_(PathFromUtf8(path), std::ios::binary | std::ios::trunc) {
     if (!file_) return;
     png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (png_) info_ = png_create_info_struct(png_);
   }
   ~PngFile() {
     if (png_) png_destroy_write_struct(&png_, info_ ? &info_ : nullptr);
-    if (file_) std::fclose(file_);
   }
   PngFile(const PngFile&) = delete;
   PngFile& operator=(const PngFile&) = delete;
@@ -35,7 +36,7 @@ class PngFile {
              bool clearIndex = false) {
     if (!file_ || !png_ || !info_) return false;
     if (setjmp(png_jmpbuf(png_))) return false;
-    png_init_io(png_, file_);
+    png_set_write_fn(png_, &file_, WriteBytes, FlushBytes);
     png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -56,11 +57,22 @@ class PngFile {
       png_write_row(png_, const_cast<png_bytep>(rows + static_cast<std::size_t>(y) * rowBytes));
     }
     png_write_end(png_, nullptr);
-    return std::fflush(file_) == 0;
+    file_.flush();
+    return file_.good();
   }
 
  private:
-  std::FILE* file_ = nullptr;
+  // The stream opens any path the program was given, Unicode names on Windows too.
+  static void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::ofstream*>(png_get_io_ptr(png));
+    if (!out->write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length)))
+      png_error(png, "write");
+  }
+  static void FlushBytes(png_structp png) {
+    static_cast<std::ofstream*>(png_get_io_ptr(png))->flush();
+  }
+
+  std::ofstream file_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
 };

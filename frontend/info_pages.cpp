@@ -75,8 +75,8 @@ void LevelAccuracyAndTime(const Game& game, GameRows rows, const std::string& le
   PrintPlaced(screen, Text(game.language, rows.level));
   Line(screen, levelText);
   PrintPlaced(screen, Text(game.language, rows.accuracy));
-  PrintNumber(screen, ShownRounded(accuracy));
-  Line(screen, "%");
+  screen.Print(FormatNumber(ShownRounded(accuracy)));
+  Line(screen, Text(game.language, TextId::kPercent).text);
   PrintPlaced(screen, Text(game.language, rows.playTime));
   PrintNumber(screen, ShownFloor(minutes));
   Line(screen, Text(game.language, TextId::kMinutes).text);

@@ -5,9 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string_view>
 
+#include "files/record_lock.h"
 #include "files/text_files.h"
+#include "files/utf8_path.h"
 #include "frontend/record_items.h"
 #include "game/game.h"
 #include "game/number_format.h"
@@ -52,7 +55,6 @@ std::string WriteFault(int error) {
   };
   static constexpr Fault kFaults[] = {
       {ENOSPC, "Disk full"},
-      {EDQUOT, "Disk full"},
       {EFBIG, "Disk full"},
       {EACCES, "Permission denied"},
       {EPERM, "Permission denied"},
@@ -80,48 +82,52 @@ void AppendNumber(std::string& out, float value) {
   out += " \r\n";
 }
 
-}  // namespace
+// The eleven items of Data.dat, in file order.
+struct StoredRecord {
+  std::string bestName;
+  float bestScore = 0;
+  float bestBossEnergy = 0;
+  float bestEpisode = 0;
+  float bestLevel = 0;
+  float bestHealth = 0;
+  float bestAccuracy = 0;
+  float bestPlayMinutes = 0;
+  float totalPlayMinutes = 0;
+  std::string bestCheckWord;
+  float bestCheatBonus = 0;
+};
 
-void ReadRecord(Game& game) {
-  GameState& s = game.state;
-  Platform& machine = game.platform;
-  const std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
-  if (!bytes) {
-    std::error_code ignored;
-    const std::string where = std::filesystem::absolute(machine.dataFile(), ignored).string();
-    machine.FatalError("File not found",
-                       "no record file " + where +
-                           " (tools/play.sh puts the shipped one in place; --data FILE names "
-                           "another)");
-  }
-  RecordItemReader in(*bytes);
-  const auto text = [&] {
+// Nothing when the file ends before its eleventh item begins.
+std::optional<StoredRecord> ParseRecord(std::string_view bytes) {
+  RecordItemReader in(bytes);
+  StoredRecord r;
+  bool complete = true;
+  const auto text = [&](std::string& field) {
     std::optional<std::string> item = in.Text();
-    if (!item) machine.FatalError("Input past end of file");
-    return std::move(*item);
+    if (item) field = std::move(*item);
+    complete = complete && item;
   };
-  const auto number = [&] {
+  const auto number = [&](float& field) {
     const std::optional<float> item = in.Number();
-    if (!item) machine.FatalError("Input past end of file");
-    return *item;
+    if (item) field = *item;
+    complete = complete && item;
   };
-  s.bestName = text();
-  s.bestScore = number();
-  s.bestBossEnergy = number();
-  s.bestEpisode = number();
-  s.bestLevel = number();
-  s.bestHealth = number();
-  s.bestAccuracy = number();
-  s.bestPlayMinutes = number();
-  s.totalPlayMinutes = number();
-  s.bestCheckWord = text();
-  s.bestCheatBonus = number();
+  text(r.bestName);
+  number(r.bestScore);
+  number(r.bestBossEnergy);
+  number(r.bestEpisode);
+  number(r.bestLevel);
+  number(r.bestHealth);
+  number(r.bestAccuracy);
+  number(r.bestPlayMinutes);
+  number(r.totalPlayMinutes);
+  text(r.bestCheckWord);
+  number(r.bestCheatBonus);
+  if (!complete) return std::nullopt;
+  return r;
 }
 
-void WriteRecord(Game& game) {
-  // The autopilot's games are for show; the record it beats in memory stays the player's on disk.
-  if (game.platform.KeepsRecordFile()) return;
-  const GameState& s = game.state;
+std::string RecordBytes(const GameState& s) {
   std::string out;
   AppendText(out, s.bestName);
   AppendNumber(out, s.bestScore);
@@ -134,10 +140,92 @@ void WriteRecord(Game& game) {
   AppendNumber(out, s.totalPlayMinutes);
   AppendText(out, s.bestCheckWord);
   AppendNumber(out, s.bestCheatBonus);
-  // Written beside and renamed over the old file: a failed write leaves the old record whole.
-  if (const int error = ReplaceFileAtomically(game.platform.dataFile(), out); error != 0) {
-    game.platform.FatalError(WriteFault(error));
+  return out;
+}
+
+// The best game's items go together: never one copy's name with another copy's score.
+void TakeBestGame(GameState& s, const StoredRecord& r) {
+  s.bestName = r.bestName;
+  s.bestScore = r.bestScore;
+  s.bestBossEnergy = r.bestBossEnergy;
+  s.bestEpisode = r.bestEpisode;
+  s.bestLevel = r.bestLevel;
+  s.bestHealth = r.bestHealth;
+  s.bestAccuracy = r.bestAccuracy;
+  s.bestPlayMinutes = r.bestPlayMinutes;
+  s.bestCheckWord = r.bestCheckWord;
+  s.bestCheatBonus = r.bestCheatBonus;
+}
+
+void TakeRecord(GameState& s, const StoredRecord& r) {
+  TakeBestGame(s, r);
+  s.totalPlayMinutes = r.totalPlayMinutes;
+}
+
+std::string Absolute(const std::string& path) {
+  std::error_code ignored;
+  return Utf8FromPath(std::filesystem::absolute(PathFromUtf8(path), ignored));
+}
+
+// The record held against other copies of the game for one read-again and write; the program
+// stops when it cannot be had.
+std::unique_ptr<RecordLock> HoldRecord(Game& game) {
+  std::string error;
+  std::unique_ptr<RecordLock> lock = RecordLock::Take(game.platform.dataFile(), error);
+  if (!lock) {
+    const int cause = errno;
+    game.platform.FatalError(WriteFault(cause), error);
   }
+  return lock;
+}
+
+}  // namespace
+
+void ReadRecord(Game& game) {
+  Platform& machine = game.platform;
+  const std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
+  if (!bytes) {
+    machine.FatalError("File not found",
+                       "no record file " + Absolute(machine.dataFile()) +
+                           " (tools/play.sh puts the shipped one in place; --data FILE names "
+                           "another)");
+  }
+  const std::optional<StoredRecord> record = ParseRecord(*bytes);
+  if (!record) machine.FatalError("Input past end of file");
+  TakeRecord(game.state, *record);
+  game.recordBytes = *bytes;
+}
+
+void WriteRecord(Game& game) {
+  // The autopilot's games are for show; the record it beats in memory stays the player's on disk.
+  if (game.platform.KeepsRecordFile()) return;
+  GameState& s = game.state;
+  Platform& machine = game.platform;
+  std::unique_ptr<RecordLock> lock = HoldRecord(game);
+  // Read again under the lock: the bytes this copy last saw there mean that no other copy has
+  // written since, and the record goes out as it always did.
+  const std::optional<std::string> onDisk = ReadWholeFile(machine.dataFile());
+  if (game.recordBytes && onDisk && *onDisk != *game.recordBytes) {
+    const std::optional<StoredRecord> theirs = ParseRecord(*onDisk);
+    if (!theirs) {
+      lock.reset();
+      machine.FatalError("Input past end of file",
+                         "another copy of the game left the record file " +
+                             Absolute(machine.dataFile()) +
+                             " unreadable; it is left as it is, and this game's result is lost");
+    }
+    // Another copy wrote meanwhile: the better best game stays whole, by the game's own test of
+    // a new record, and every minute played by either copy counts.
+    if (!(s.bestScore > theirs->bestScore)) TakeBestGame(s, *theirs);
+    s.totalPlayMinutes = theirs->totalPlayMinutes + s.playMinutes;
+  }
+  const std::string out = RecordBytes(s);
+  // Written beside and renamed over the old file: a failed write leaves the old record whole.
+  if (const int error = ReplaceFileAtomically(machine.dataFile(), out); error != 0) {
+    lock.reset();
+    machine.FatalError(WriteFault(error));
+  }
+  game.recordBytes = out;
 }
 
 void VerifyRecord(Game& game) {

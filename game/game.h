@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/game_state.h"
 #include "game/text_catalogue.h"
 #include "graphics/opaque_runs.h"
@@ -19,6 +22,9 @@ struct Game {
   float bossHorizonY = 0;
   // Where the atlas's opaque cells lie, for the painter.
   OpaqueRuns atlasRuns;
+  // The record file's bytes as this copy last read or wrote them: a write that finds others
+  // there knows that another copy has written meanwhile, and merges.
+  std::optional<std::string> recordBytes;
 };
 
 }  // namespace purnakka

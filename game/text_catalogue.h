@@ -66,6 +66,8 @@ enum class TextId {
   kStatsBestPlayTime,
   kStatsTotalPlayTime,
   kMinutes,
+  // After a percentage: the Finnish texts keep the number's trailing space before the sign.
+  kPercent,
   // Where a game ended, shown after the level label.
   kLevelFirst,
   kLevelSecond,

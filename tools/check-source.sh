@@ -87,6 +87,14 @@ done < <(sources '*.cpp' '*.h' '*.inc' | grep -v -e '^backends/sdl/[^/]*\.cpp$' 
              { line = $0; gsub(/"([^"\\]|\\.)*"/, "", line) }
              line ~ /(^|[^A-Za-z0-9_])SDLK?_[A-Za-z]/ { print FILENAME ":" FNR ": " $0 }')
 
+echo "== no platform #if in the game and the machine: one file per platform instead"
+# What differs between Linux, Windows and the browser is NAME_posix.cpp, NAME_windows.cpp and
+# NAME_web.cpp beside one header, chosen by CMake.
+while read -r hit; do
+  fail "a platform #if (give each platform its own file): $hit"
+done < <(sources '*.cpp' '*.h' | grep -E '^(machine|host_input|files|platform|game|graphics|combat|arena|frontend|scenes|driver)/' |
+  xargs grep -nE '^#\s*(if|ifdef|ifndef|elif).*(_WIN32|_WIN64|__MINGW|__linux|__unix|__APPLE__|__EMSCRIPTEN__)' || true)
+
 echo "== every folder includes only the layers below it"
 while read -r from to file included; do
   [ "$from" = "$to" ] && continue

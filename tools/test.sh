@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, the source checks
 # (tools/check-source.sh), the browser build in node and in a headless Chromium
-# (tools/test-web.sh), the same tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer, every fuzz corpus replayed and a fixed-seed run of every fuzz
+# (tools/test-web.sh), the Windows build under wine (tools/test-windows.sh), the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, every fuzz corpus replayed and a fixed-seed run of every fuzz
 # target (the same commit always gives the same result), and a soak of whole headless games
 # under the sanitizers. PURNAKKA_QUICK=1 runs the normal build's tests only; PURNAKKA_FUZZ_RUNS
 # and PURNAKKA_SOAK_RUNS set how long the others run. Open-ended fuzzing: tools/fuzz.sh SECONDS.
@@ -24,6 +24,9 @@ PURNAKKA_CHECK_BUILD=0 "$top/tools/check-source.sh"
 
 echo "== the browser build"
 "$top/tools/test-web.sh"
+
+echo "== the Windows build"
+"$top/tools/test-windows.sh"
 
 echo "== the tests under the sanitizers"
 cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

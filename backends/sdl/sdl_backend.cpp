@@ -2,20 +2,16 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <map>
-#include <optional>
 #include <string_view>
 #include <thread>
 
 #include "backends/page_scaler.h"
+#include "backends/sdl/sdl_events.h"
 #include "backends/window_size.h"
-#include "host_input/gamepad_keys.h"
-#include "machine/cp437.h"
 
 namespace purnakka {
 namespace {
@@ -40,17 +36,9 @@ class SdlBackend final : public Backend {
  private:
   // Draws the page into the window; `force` after the window changed, else only when the page did.
   void Render(bool force);
-  void KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events);
-  // Game controllers come and go at any time; each one open is kept with its own key state.
-  void PadEvent(const SDL_Event& event, std::vector<InputEvent>& events);
-
-  struct Pad {
-    SDL_GameController* controller = nullptr;
-    GamepadKeys keys;
-  };
-  std::map<SDL_JoystickID, Pad> pads_;
 
   WindowSettings settings_;
+  SdlEvents events_;  // the keyboard and the game controllers
   SDL_Window* window_ = nullptr;
   // The picture is scaled in software into a surface of the window's size: one predictable path
   // that costs little and needs no graphics driver.
@@ -60,7 +48,6 @@ class SdlBackend final : public Backend {
   Page shown_{};
   Page drawn_{};
   bool everDrawn_ = false;
-  bool dropNextText_ = false;
   double noticeUntil_ = 0;  // when the title returns to the game's name; 0: it has
   std::chrono::steady_clock::time_point start_;
 };
@@ -68,132 +55,6 @@ class SdlBackend final : public Backend {
 constexpr int kShownHeightWithAspect = 240;
 constexpr const char* kTitle = "Purnakka";
 constexpr double kNoticeSeconds = 2;
-
-// The keys that the window names itself; all other keys come as typed text.
-const char* PressForKey(SDL_Keycode code) {
-  switch (code) {
-    case SDLK_LEFT:
-      return "left";
-    case SDLK_RIGHT:
-      return "right";
-    case SDLK_UP:
-      return "up";
-    case SDLK_DOWN:
-      return "down";
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return "enter";
-    case SDLK_ESCAPE:
-      return "escape";
-    case SDLK_BACKSPACE:
-      return "backspace";
-    case SDLK_TAB:
-      return "tab";
-    case SDLK_F12:
-      return "f12";
-    default:
-      return nullptr;
-  }
-}
-
-// The keypad's keys, which act as their labels when NumLock is off.
-const char* KeypadPress(SDL_Keycode code) {
-  switch (code) {
-    case SDLK_KP_0:
-      return "kp0";
-    case SDLK_KP_1:
-      return "kp1";
-    case SDLK_KP_2:
-      return "kp2";
-    case SDLK_KP_3:
-      return "kp3";
-    case SDLK_KP_4:
-      return "kp4";
-    case SDLK_KP_6:
-      return "kp6";
-    case SDLK_KP_7:
-      return "kp7";
-    case SDLK_KP_8:
-      return "kp8";
-    case SDLK_KP_9:
-      return "kp9";
-    case SDLK_KP_PERIOD:
-      return "kp.";
-    default:
-      return nullptr;
-  }
-}
-
-// Shift and a digit key: reported by position, whatever the layout makes of it.
-const char* ShiftedDigitPress(SDL_Scancode code) {
-  switch (code) {
-    case SDL_SCANCODE_1:
-      return "shift+1";
-    case SDL_SCANCODE_2:
-      return "shift+2";
-    case SDL_SCANCODE_3:
-      return "shift+3";
-    case SDL_SCANCODE_4:
-      return "shift+4";
-    default:
-      return nullptr;
-  }
-}
-
-std::optional<PadButton> PadButtonFor(Uint8 button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return PadButton::kA;
-    case SDL_CONTROLLER_BUTTON_X:
-      return PadButton::kX;
-    case SDL_CONTROLLER_BUTTON_Y:
-      return PadButton::kY;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return PadButton::kLeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return PadButton::kRightShoulder;
-    case SDL_CONTROLLER_BUTTON_START:
-      return PadButton::kStart;
-    case SDL_CONTROLLER_BUTTON_BACK:
-      return PadButton::kBack;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return PadButton::kDpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return PadButton::kDpadRight;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return PadButton::kDpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return PadButton::kDpadDown;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<PadAxis> PadAxisFor(Uint8 axis) {
-  switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX:
-      return PadAxis::kLeftX;
-    case SDL_CONTROLLER_AXIS_LEFTY:
-      return PadAxis::kLeftY;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-      return PadAxis::kRightTrigger;
-    default:
-      return std::nullopt;
-  }
-}
-
-// One press for each character of typed UTF-8 text.
-void PushTextPresses(const char* text, std::vector<InputEvent>& events) {
-  for (const char* p = text; *p;) {
-    // A stray byte goes alone; the key table then finds no key for it.
-    const int length = std::max(1, Utf8CharacterLength(static_cast<unsigned char>(*p)));
-    int taken = 0;
-    while (taken < length && p[taken])
-      ++taken;
-    events.push_back({InputEvent::Kind::kPress, std::string(p, taken), 0});
-    p += taken;
-  }
-}
 
 // Where X11 or Wayland is the screen, the environment names it.
 bool HasDisplay() {
@@ -267,8 +128,7 @@ bool SdlBackend::Init(std::string& error) {
 }
 
 SdlBackend::~SdlBackend() {
-  for (auto& [id, pad] : pads_)
-    SDL_GameControllerClose(pad.controller);
+  events_.Close();
   if (canvas_) SDL_FreeSurface(canvas_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -328,41 +188,11 @@ void SdlBackend::SleepUntil(double time) {
 double SdlBackend::StartTimeOfDay() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  // Once, at the start, from the one thread that reads the time.
+  const std::tm local = *std::localtime(&seconds);
   const double fraction =
       std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
-
-void SdlBackend::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& events) {
-  const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
-  const SDL_Keycode code = key.keysym.sym;
-  auto press = [&](const char* name) { events.push_back({InputEvent::Kind::kPress, name, 0}); };
-  dropNextText_ = false;
-  if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (mods & KMOD_ALT)) {
-    if (key.repeat) return;
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    dropNextText_ = true;
-    return;
-  }
-  if (const char* name = PressForKey(code)) {
-    if (code != SDLK_F12 || !key.repeat) press(name);
-    return;
-  }
-  if (!(mods & KMOD_NUM)) {
-    if (const char* name = KeypadPress(code)) {
-      press(name);
-      return;
-    }
-  }
-  if ((mods & KMOD_SHIFT) && !(mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
-    if (const char* name = ShiftedDigitPress(key.keysym.scancode)) {
-      press(name);
-      dropNextText_ = true;  // the layout's own character for that key follows as text
-    }
-  }
 }
 
 void SdlBackend::Notify(std::string_view message) {
@@ -376,85 +206,12 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
     SDL_SetWindowTitle(window_, kTitle);
     noticeUntil_ = 0;
   }
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    switch (event.type) {
-      case SDL_QUIT:
-        events.push_back({InputEvent::Kind::kQuit, {}, 0});
-        break;
-      case SDL_KEYDOWN:
-        KeyDown(event.key, events);
-        break;
-      case SDL_TEXTINPUT:
-        if (dropNextText_) {
-          dropNextText_ = false;
-        } else {
-          PushTextPresses(event.text.text, events);
-        }
-        break;
-      case SDL_CONTROLLERDEVICEADDED:
-      case SDL_CONTROLLERDEVICEREMOVED:
-      case SDL_CONTROLLERBUTTONDOWN:
-      case SDL_CONTROLLERBUTTONUP:
-      case SDL_CONTROLLERAXISMOTION:
-        PadEvent(event, events);
-        break;
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          Render(true);
-        }
-        break;
-      default:
-        break;
-    }
+  const SdlEvents::ForTheWindow asked = events_.Take(Now(), events);
+  if (asked.switchFullScreen) {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  const double now = Now();
-  for (auto& [id, pad] : pads_)
-    pad.keys.Repeat(now, events);
-}
-
-void SdlBackend::PadEvent(const SDL_Event& event, std::vector<InputEvent>& events) {
-  const double now = Now();
-  switch (event.type) {
-    case SDL_CONTROLLERDEVICEADDED: {
-      SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
-      if (!controller) break;
-      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-      if (pads_.count(id)) {
-        SDL_GameControllerClose(controller);  // already open: the add came twice
-      } else {
-        pads_[id].controller = controller;
-      }
-      break;
-    }
-    case SDL_CONTROLLERDEVICEREMOVED:
-      // What it held is let go with it; the keys it gave are in the key buffer already.
-      if (auto pad = pads_.find(event.cdevice.which); pad != pads_.end()) {
-        SDL_GameControllerClose(pad->second.controller);
-        pads_.erase(pad);
-      }
-      break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-      auto pad = pads_.find(event.cbutton.which);
-      const std::optional<PadButton> button = PadButtonFor(event.cbutton.button);
-      if (pad != pads_.end() && button) {
-        pad->second.keys.Button(*button, event.type == SDL_CONTROLLERBUTTONDOWN, now, events);
-      }
-      break;
-    }
-    case SDL_CONTROLLERAXISMOTION: {
-      auto pad = pads_.find(event.caxis.which);
-      const std::optional<PadAxis> axis = PadAxisFor(event.caxis.axis);
-      if (pad != pads_.end() && axis) {
-        pad->second.keys.Axis(*axis, event.caxis.value / 32767.0, now, events);
-      }
-      break;
-    }
-    default:
-      break;
-  }
+  if (asked.redraw) Render(true);
 }
 
 }  // namespace purnakka

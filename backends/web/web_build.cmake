@@ -29,14 +29,10 @@ add_custom_command(TARGET purnakka POST_BUILD
 
 # The unit tests of what differs between C libraries (float functions, number parsing, 64-bit
 # frame numbers), built from Debian's GoogleTest sources and run under node.
-set(PURNAKKA_GTEST_SOURCE /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
+include(${CMAKE_SOURCE_DIR}/tests/gtest_sources.cmake)
 if(EXISTS ${PURNAKKA_GTEST_SOURCE}/src/gtest-all.cc)
-  add_library(web_gtest STATIC ${PURNAKKA_GTEST_SOURCE}/src/gtest-all.cc
-                               ${PURNAKKA_GTEST_SOURCE}/src/gtest_main.cc)
-  target_include_directories(web_gtest SYSTEM PUBLIC ${PURNAKKA_GTEST_SOURCE}/include
-                                       PRIVATE ${PURNAKKA_GTEST_SOURCE})
+  purnakka_gtest_from_sources(web_gtest)
   target_compile_definitions(web_gtest PUBLIC GTEST_HAS_PTHREAD=0)
-  target_compile_options(web_gtest PRIVATE -w)
   add_executable(purnakka_web_tests
     tests/machine/float_math_test.cpp tests/host_input/input_script_test.cpp
     tests/frontend/record_items_test.cpp tests/app/options_test.cpp)

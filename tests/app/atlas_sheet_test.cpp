@@ -2,24 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "support/program_run.h"
 
 namespace purnakka {
 namespace {
 
 TEST(AtlasSheet, WritesAPngAndReportsAnUnwritablePath) {
-  const std::string path = ::testing::TempDir() + "atlas_sheet_test.png";
+  // A folder of its own: other runs of the suite at once (other work trees) share TempDir().
+  testing::ScratchDirectory dir;
+  const std::string path = (dir / "atlas_sheet_test.png").string();
   ASSERT_TRUE(WriteAtlasSheet(path));
   std::ifstream in(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(bytes.substr(1, 3), "PNG");
-  std::remove(path.c_str());
 
-  EXPECT_FALSE(WriteAtlasSheet(::testing::TempDir() + "no-such-directory/sheet.png"));
+  EXPECT_FALSE(WriteAtlasSheet((dir / "no-such-directory" / "sheet.png").string()));
 }
 
 }  // namespace

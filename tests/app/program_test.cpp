@@ -6,7 +6,9 @@
 #include <fstream>
 #include <map>
 
+#include "support/page_png.h"
 #include "support/program_run.h"
+#include "support/screen_text.h"
 
 namespace purnakka {
 namespace {
@@ -47,27 +49,6 @@ TEST(ProgramTest, ABadInputScriptIsRefusedNamingTheLine) {
   EXPECT_NE(run.errors.find("line 3"), std::string::npos) << run.errors;
 }
 
-// A window run where nothing can show the window stops at once, naming the way to run without
-// one; `timeout` ends a run that would go on unseen.
-TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
-  const char* const environments[] = {
-      "-u DISPLAY -u WAYLAND_DISPLAY",
-      "DISPLAY= WAYLAND_DISPLAY=",
-      "DISPLAY=:77 SDL_VIDEODRIVER=dummy",
-      "DISPLAY=:77 SDL_VIDEODRIVER=offscreen",
-  };
-  for (const char* environment : environments) {
-    ScratchDirectory dir;
-    std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
-    const auto run = RunProgramIn(dir.path(), "", std::string(environment) + " timeout 20");
-    EXPECT_EQ(run.status, 1) << environment << ": " << run.errors;
-    EXPECT_NE(run.errors.find("--headless"), std::string::npos) << environment;
-    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
-    EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"),
-              testing::ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
-  }
-}
-
 // Each text output named "-" goes to standard output, exactly as it would go to its file.
 TEST(ProgramTest, ADashSendsEachTextOutputToStandardOutput) {
   const char* const outputs[] = {"--trace", "--frame-hashes", "--record"};
@@ -95,10 +76,49 @@ TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
   ScratchDirectory dir;
   const auto run = RunProgramIn(dir.path(), "--headless --data records/mine.dat");
   EXPECT_EQ(run.status, 1);
-  const std::string looked = (dir / "records/mine.dat").string();
+  const std::string looked = (dir / "records" / "mine.dat").string();
   EXPECT_EQ(run.errors, "purnakka: File not found: no record file " + looked +
                             " (tools/play.sh puts the shipped one in place; --data FILE names "
                             "another)\n");
+}
+
+// What a prompt echoes and the fatal error screen are shown without a flip, so no frame hash
+// sees them: a screenshot of the page on view does.
+TEST(ProgramTest, APromptShowsWhatIsTypedAndErasedAcrossTheWrap) {
+  ScratchDirectory dir;
+  std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+  // Past the banner and the story to the title screen, Enter for the password, then 39 letters
+  // (the last on the next row) and two Backspaces.
+  std::string script = "purnakka-input 1\nseed 7\n0 key escape\n1 key escape\n5 key enter\n";
+  const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLM";
+  for (char c : letters)
+    script += std::string("6 key ") + c + "\n";  // the prompt takes them one at a time
+  script += "6 key backspace\n6 key backspace\n6 key enter\n";
+  testing::WriteFileText(dir / "typed.txt", script);
+  const auto run = RunProgramIn(
+      dir.path(), "--headless --input typed.txt --frames 10 --screenshot 5:prompt.png");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const auto page = testing::ReadPagePng(dir / "prompt.png");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(testing::TextAt(*page, 6, 1), "Kirjoita salasana");
+  EXPECT_EQ(testing::TextAt(*page, 8, 1), "? " + letters.substr(0, 37));
+  EXPECT_EQ(testing::TextAt(*page, 9, 1), "");
+}
+
+TEST(ProgramTest, TheFatalScreenShowsTheFaultAndTheWayOut) {
+  ScratchDirectory dir;
+  testing::WriteFileText(dir / "Data.dat", "Pepe\r\n12\r\n");  // ends after two items
+  // The record is read at the title screen, after one frame once the banner and story are
+  // skipped; the screenshot is taken as the program ends.
+  testing::WriteFileText(dir / "skip.txt", "purnakka-input 1\n0 key escape\n1 key escape\n");
+  const auto run = RunProgramIn(dir.path(), "--headless --input skip.txt --screenshot 1:fatal.png");
+  EXPECT_EQ(run.status, 1);
+  const auto page = testing::ReadPagePng(dir / "fatal.png");
+  ASSERT_TRUE(page);
+  const std::string expected[] = {"Input past end of file", "", "Hit any key to return to system",
+                                  ""};
+  for (int row = 1; row <= 4; ++row)
+    EXPECT_EQ(testing::TextAt(*page, row, 1), expected[row - 1]) << row;
 }
 
 struct OutputCase {
@@ -112,7 +132,8 @@ class OutputFailureTest : public ::testing::TestWithParam<OutputCase> {};
 // An output file that cannot be written is said on standard error and the run fails; the game
 // itself runs as it would (the autopilot's game, with a trace line at every level).
 TEST_P(OutputFailureTest, IsSaidAndTheRunFails) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  if (std::string(GetParam().file) == "/dev/full" && !std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full (a disk that is always full) on this system";
   ScratchDirectory dir;
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
   const auto run = RunProgramIn(

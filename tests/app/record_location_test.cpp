@@ -12,21 +12,6 @@ using testing::ReadFileText;
 using testing::ScratchDirectory;
 using testing::WriteFileText;
 
-TEST(UserRecordFolderTest, FollowsXdgDataHomeElseTheHomeFolder) {
-  EXPECT_EQ(UserRecordFolder("/x/data", "/home/p"), fs::path("/x/data/purnakka"));
-  EXPECT_EQ(UserRecordFolder(nullptr, "/home/p"), fs::path("/home/p/.local/share/purnakka"));
-  // An empty or relative XDG_DATA_HOME is to be ignored.
-  EXPECT_EQ(UserRecordFolder("", "/home/p"), fs::path("/home/p/.local/share/purnakka"));
-  EXPECT_EQ(UserRecordFolder("data", "/home/p"), fs::path("/home/p/.local/share/purnakka"));
-  EXPECT_EQ(UserRecordFolder(nullptr, nullptr), fs::path());
-}
-
-TEST(UserRecordFolderTest, TheShippedRecordLiesInShareBesideTheProgramsFolder) {
-  EXPECT_EQ(ShippedRecordBeside("/opt/game/bin/purnakka").lexically_normal(),
-            fs::path("/opt/game/share/purnakka/Data.dat"));
-  EXPECT_EQ(ShippedRecordBeside(""), fs::path());
-}
-
 // Which record a run uses. "here" is the working directory's Data.dat, "user" the one in the
 // user's data folder, "shipped" the installed copy.
 struct RecordCase {
@@ -36,7 +21,8 @@ struct RecordCase {
   bool installed = false;
   bool userExists = false;
   bool headless = false;
-  const char* chosen;  // "here", "given", "user" or "" for a refusal
+  bool shippedHere = false;  // the installed copy is the working directory's Data.dat
+  const char* chosen;        // "here", "given", "user" or "" for a refusal
 };
 
 class ChooseRecordTest : public ::testing::TestWithParam<RecordCase> {};
@@ -57,6 +43,10 @@ TEST_P(ChooseRecordTest, KeepsTodaysRecordElseTheUsersOne) {
   request.userRecord = c.userRecord;
   request.headless = c.headless;
   request.shippedRecord = dir / "share" / "Data.dat";
+  if (c.shippedHere) {
+    request.shippedRecord = dir / "Data.dat";
+    WriteFileText(request.shippedRecord, "shipped");
+  }
   request.userFolder = dir / "user";
 
   const RecordChoice choice = ChooseRecord(request);
@@ -92,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Runs, ChooseRecordTest, ::testing::Values(
     // The installed game started elsewhere, or from the menu.
     RecordCase{.installed = true, .chosen = "user"},
     RecordCase{.installed = true, .userExists = true, .chosen = "user"},
+    // Started in the program's own folder (a double-click on Windows): the installed copy is
+    // no one's record. A headless run there (a test) uses it as it always did.
+    RecordCase{.installed = true, .shippedHere = true, .chosen = "user"},
+    RecordCase{.installed = true, .userExists = true, .shippedHere = true, .chosen = "user"},
+    RecordCase{.installed = true, .headless = true, .shippedHere = true, .chosen = "here"},
     // A headless run elsewhere (a replay, a test) leaves the player's record alone.
     RecordCase{.installed = true, .userExists = true, .headless = true, .chosen = "here"},
     RecordCase{.userRecord = true, .installed = true, .userExists = true, .headless = true,

@@ -75,6 +75,8 @@ TEST(WholeGameTest, TheAutopilotLeavesTheRecordFileAndItsRecordingWritesIt) {
   PutShippedRecord(dir);
   const std::string shipped = ReadFileText(dir / "Data.dat");
   std::filesystem::permissions(dir / "Data.dat", std::filesystem::perms(0640));
+  // What the platform keeps of that (Windows keeps only whether it is read-only).
+  const std::filesystem::perms mode = std::filesystem::status(dir / "Data.dat").permissions();
   const auto played = RunProgramIn(
       dir.path(), "--headless --autoplay-games 1 --seed 9 --record game.txt --trace trace.txt");
   ASSERT_EQ(played.status, 0) << played.errors;
@@ -89,7 +91,7 @@ TEST(WholeGameTest, TheAutopilotLeavesTheRecordFileAndItsRecordingWritesIt) {
   EXPECT_NE(trace.find("\ngame  episode=3 level=3"), std::string::npos) << trace;
   EXPECT_EQ(ReadFileText(dir / "game.txt"), ReadFileText(kTestData + "autopilot-game.txt"));
   EXPECT_EQ(ReadFileText(dir / "Data.dat"), shipped);
-  EXPECT_EQ(std::filesystem::status(dir / "Data.dat").permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(std::filesystem::status(dir / "Data.dat").permissions(), mode);
 
   const auto replayed = RunProgramIn(dir.path(), "--headless --input game.txt");
   ASSERT_EQ(replayed.status, 0) << replayed.errors;
@@ -185,12 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, EnglishStartUp,
     ::testing::Values(EnglishScreen{100, 12, 14, "Pohjakumpu Games"},
                       EnglishScreen{350, 22, 11, "Evil Mister Vompanen"},
+                      EnglishScreen{350, 23, 5, "arrives in the town of Pohjakumpu"},
                       EnglishScreen{500, 23, 4, "turns people into frenzied killers"},
                       EnglishScreen{700, 22, 5, "Time to pop the baddies' bellies"},
                       EnglishScreen{950, 8, 1, "    1 - 3   - difficulty: WIMPY"},
+                      EnglishScreen{950, 14, 1, "Keys in play"},
                       EnglishScreen{1150, 6, 1, "Baddies"},
                       EnglishScreen{1350, 12, 1, "Best - Pelimies: 2150"},
-                      EnglishScreen{1350, 13, 1, "Level - third"},
+                      EnglishScreen{1350, 13, 1, "Level - 3"},
+                      EnglishScreen{1350, 14, 1, "Accuracy - 62%"},
                       EnglishScreen{1350, 23, 1, "Total play time - 4 min."}));
 
 }  // namespace

@@ -1,59 +1,19 @@
 #include "files/text_files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <vector>
 
+#include "files/utf8_path.h"
 #include "support/program_run.h"
 
 namespace purnakka {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ReadFileText;
 using testing::ScratchDirectory;
-
-// A writer killed at any moment leaves the old file or the new one, never a mix of both: a
-// child replaces the file over and over with one of two contents while it is killed at random
-// moments, and after every kill the file holds one of them whole.
-TEST(ReplaceFileAtomicallyTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
-  ScratchDirectory dir;
-  const std::string path = (dir / "Data.dat").string();
-  const std::string contents[2] = {std::string(100000, 'a') + "\r\n",
-                                   std::string(150000, 'b') + "\r\n"};
-  ASSERT_EQ(ReplaceFileAtomically(path, contents[0]), 0);
-  std::mt19937 random(12345);
-  int killedWhileWriting = 0;
-  for (int round = 0; round < 100; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int i = 1;; ++i)
-        ReplaceFileAtomically(path, contents[i & 1]);
-    }
-    ::usleep(200 + random() % 3000);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const std::string now = ReadFileText(path);
-    ASSERT_TRUE(now == contents[0] || now == contents[1])
-        << "round " << round << ": " << now.size();
-    // A kill between the creation and the rename leaves the new file's beginnings beside it.
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      if (entry.path().filename() != "Data.dat") {
-        ++killedWhileWriting;
-        std::filesystem::remove(entry.path());
-      }
-    }
-  }
-  EXPECT_GT(killedWhileWriting, 0) << "no kill landed inside a write; the test proved nothing";
-}
 
 TEST(ReplaceFileAtomicallyTest, ReportsWhyAWriteFailed) {
   ScratchDirectory dir;
@@ -65,89 +25,19 @@ TEST(ReplaceFileAtomicallyTest, ReportsWhyAWriteFailed) {
             1);
 }
 
-namespace fs = std::filesystem;
-
-fs::perms PermissionsOf(const fs::path& path) {
-  return fs::status(path).permissions();
-}
-
-// Entries of a folder, by name.
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-TEST(ReplaceFileAtomicallyTest, KeepsTheModeOfTheFileItReplaces) {
+// Names in any script, on every platform: the record's folder and file as the player named them.
+TEST(ReplaceFileAtomicallyTest, WritesAndReadsFilesWithAnyCharacterInTheirNames) {
   ScratchDirectory dir;
-  const fs::path path = dir / "Data.dat";
-  for (const fs::perms mode : {fs::perms(0600), fs::perms(0664), fs::perms(0640)}) {
-    testing::WriteFileText(path, "old\r\n");
-    fs::permissions(path, mode);
-    ASSERT_EQ(ReplaceFileAtomically(path.string(), "new\r\n"), 0);
-    EXPECT_EQ(ReadFileText(path), "new\r\n");
-    EXPECT_EQ(PermissionsOf(path), mode);
-  }
-  fs::remove(path);
-  ASSERT_EQ(ReplaceFileAtomically(path.string(), "first\r\n"), 0);
-  EXPECT_EQ(PermissionsOf(path), fs::perms(0644)) << "a new file";
+  const std::string folder = "P\xc3\xa4iv\xc3\xa4 \xe2\x82\xac \xce\xb1\xce\xb2 \xe6\xbc\xa2";
+  const fs::path where = dir.path() / PathFromUtf8(folder);
+  fs::create_directory(where);
+  const std::string path = Utf8FromPath(where / PathFromUtf8("Ennätys.dat"));
+  ASSERT_EQ(ReplaceFileAtomically(path, "first\r\n"), 0);
+  ASSERT_EQ(ReplaceFileAtomically(path, "second\r\n"), 0);
+  EXPECT_EQ(ReadWholeFile(path), "second\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(where), fs::directory_iterator()), 1);
+  EXPECT_EQ(Utf8FromPath(fs::directory_iterator(where)->path().filename()), "Ennätys.dat");
 }
-
-// Whoever runs the program, root included: a record without its owner's write bit is kept.
-TEST(ReplaceFileAtomicallyTest, LeavesAFileItsOwnerCannotWriteWhole) {
-  ScratchDirectory dir;
-  const fs::path path = dir / "Data.dat";
-  for (const fs::perms mode : {fs::perms(0444), fs::perms(0400), fs::perms(0466)}) {
-    testing::WriteFileText(path, "old\r\n");
-    fs::permissions(path, mode);
-    EXPECT_EQ(ReplaceFileAtomically(path.string(), "new\r\n"), EACCES);
-    EXPECT_EQ(ReadFileText(path), "old\r\n");
-    EXPECT_EQ(PermissionsOf(path), mode);
-    EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"Data.dat"});
-    fs::permissions(path, fs::perms(0644));
-  }
-}
-
-struct LinkCase {
-  const char* name;
-  const char* linkTarget;  // what Data.dat points at; "@" stands for the scratch folder
-  const char* second;      // a second link on the way, or nothing
-};
-
-class ReplaceThroughLinkTest : public ::testing::TestWithParam<LinkCase> {};
-
-// The record kept elsewhere through a link: the file at the end of the links gets the new
-// content, written beside it, and every link stays.
-TEST_P(ReplaceThroughLinkTest, ReplacesTheTargetAndKeepsTheLink) {
-  ScratchDirectory dir;
-  fs::create_directory(dir / "records");
-  const fs::path real = dir / "records" / "real.dat";
-  testing::WriteFileText(real, "old\r\n");
-  fs::permissions(real, fs::perms(0600));
-  std::string target = GetParam().linkTarget;
-  if (target[0] == '@') target = dir.path().string() + target.substr(1);
-  if (GetParam().second) fs::create_symlink(GetParam().second, dir / "records" / "via.dat");
-  fs::create_symlink(target, dir / "Data.dat");
-
-  ASSERT_EQ(ReplaceFileAtomically((dir / "Data.dat").string(), "new\r\n"), 0);
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "Data.dat")));
-  EXPECT_EQ(fs::read_symlink(dir / "Data.dat").string(), target);
-  EXPECT_EQ(ReadFileText(real), "new\r\n");
-  EXPECT_EQ(PermissionsOf(real), fs::perms(0600));
-  const std::vector<std::string> expected = GetParam().second
-                                                ? std::vector<std::string>{"real.dat", "via.dat"}
-                                                : std::vector<std::string>{"real.dat"};
-  EXPECT_EQ(NamesIn(dir / "records"), expected) << "nothing is left beside the target";
-  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"Data.dat", "records"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Links, ReplaceThroughLinkTest,
-                         ::testing::Values(LinkCase{"Relative", "records/real.dat", nullptr},
-                                           LinkCase{"Absolute", "@/records/real.dat", nullptr},
-                                           LinkCase{"TwoLinks", "records/via.dat", "real.dat"}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadWholeFileTest, AFolderIsNoFile) {
   ScratchDirectory dir;

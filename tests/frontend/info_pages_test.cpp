@@ -28,16 +28,31 @@ void ExpectHeadings(const Page& page) {
 }
 
 TEST(ShowKeyPage, ListsTheKeysWithTheDifficultyName) {
-  const char* names[] = {"JEKKU", "LUSSU", "KEVYT", "PAHA"};
-  for (int difficulty = 0; difficulty < 4; ++difficulty) {
-    TestGame t;
-    t.state().difficulty = static_cast<float>(difficulty);
-    ShowKeyPage(t.game);
-    const Page& page = Drawn(t);
-    ExpectHeadings(page);
-    EXPECT_EQ(TextAt(page, 8, 1), std::string("    1 - 3   - vaikeustaso: ") + names[difficulty]);
-    EXPECT_EQ(ColourAt(page, 8, 28), 12);
-    EXPECT_EQ(ColourAt(page, 8, 5), 15);
+  // The word stands one space after the colon, in light red, in either language.
+  struct Row {
+    Language language;
+    const char* line;
+    const char* names[4];
+  };
+  const Row languages[] = {
+      {Language::kFinnish, "    1 - 3   - vaikeustaso: ", {"JEKKU", "LUSSU", "KEVYT", "PAHA"}},
+      {Language::kEnglish, "    1 - 3   - difficulty: ", {"JOKE", "WIMPY", "MEDIUM", "NASTY"}},
+  };
+  for (const Row& row : languages) {
+    for (int difficulty = 0; difficulty < 4; ++difficulty) {
+      TestGame t;
+      t.game.language = row.language;
+      t.state().difficulty = static_cast<float>(difficulty);
+      ShowKeyPage(t.game);
+      const Page& page = Drawn(t);
+      ExpectHeadings(page);
+      const std::string line = std::string(row.line) + row.names[difficulty];
+      EXPECT_EQ(TextAt(page, 8, 1), line);
+      const int wordColumn = static_cast<int>(std::string(row.line).size()) + 1;
+      EXPECT_EQ(ColourAt(page, 8, wordColumn), 12) << line;
+      EXPECT_EQ(ColourAt(page, 8, wordColumn - 2), 15) << line;  // the colon
+      EXPECT_EQ(ColourAt(page, 8, 5), 15);
+    }
   }
   TestGame t;
   t.state().difficulty = 1;

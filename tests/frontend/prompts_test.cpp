@@ -103,7 +103,7 @@ TEST(Prompts, InEnglishTakeUmlautsToo) {
   password.t.game.language = Language::kEnglish;
   AskPassword(password.t.game);
   EXPECT_EQ(password.t.state().passwordText, "h\x84\x94");
-  EXPECT_EQ(TextAt(password.shown(), 6, 1), "Type the password");
+  EXPECT_EQ(TextAt(password.shown(), 6, 1), "Enter the password");
   EXPECT_EQ(TextAt(password.shown(), 8, 1), "? h\x84\x94");
 
   Typing name("0 line P\xC3\xB6p\xC3\xB6\n");
@@ -112,7 +112,7 @@ TEST(Prompts, InEnglishTakeUmlautsToo) {
   AskName(name.t.game);
   EXPECT_EQ(name.t.state().bestName, "P\x94p\x94");
   EXPECT_EQ(TextAt(name.shown(), 6, 1), "Score - 3030");
-  EXPECT_EQ(TextAt(name.shown(), 9, 1), "Type your name");
+  EXPECT_EQ(TextAt(name.shown(), 9, 1), "Enter your name");
   EXPECT_EQ(TextAt(name.shown(), 11, 1), "? P\x94p\x94");
 }
 

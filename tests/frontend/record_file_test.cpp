@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <cfloat>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -17,16 +15,18 @@
 #include "machine/program_end.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
+#include "support/small_disk.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
-// How many entries a directory holds.
+// How many entries a directory holds, besides the record's lock file (which stays: removing it
+// could let two copies lock two different files).
 std::size_t FilesIn(const testing::ScratchDirectory& directory) {
   std::size_t n = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory.path()))
-    ++n;
+  for (const auto& entry : std::filesystem::directory_iterator(directory.path()))
+    n += entry.path().filename() != "Data.dat.lock";
   return n;
 }
 
@@ -232,6 +232,90 @@ TEST_F(RecordFileTest, NumbersComeBackAsTheirSevenDigitForm) {
   }
 }
 
+// --- Another copy of the game wrote the record meanwhile
+
+struct MergeCase {
+  const char* name;
+  const char* theirs;  // what the other copy wrote after this one read kPepeFile; null: removed
+  float ourBest;       // this copy's best when its game ends (12345: not beaten)
+  const char* merged;
+};
+
+class RecordMergeTest : public RecordFileTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(RecordMergeTest, KeepsTheBetterBestGameWholeAndAddsThisGamesMinutes) {
+  WriteFileText(path, kPepeFile);
+  TestGame t(WithData(path));
+  ReadRecord(t.game);
+  GameState& s = t.state();
+  if (GetParam().ourBest != s.bestScore) {
+    s.bestName = "Uusi";
+    s.bestScore = GetParam().ourBest;
+    s.bestEpisode = 2;
+    s.bestCheckWord = *CheckWordFor(s.bestScore);
+  }
+  s.playMinutes = 10;
+  s.totalPlayMinutes += s.playMinutes;
+  if (GetParam().theirs) {
+    WriteFileText(path, GetParam().theirs);
+  } else {
+    std::filesystem::remove(path);
+  }
+  WriteRecord(t.game);
+  EXPECT_EQ(ReadFileText(path), GetParam().merged);
+  // This copy goes on with the merged record, and its next write needs no merging.
+  const std::string merged = ReadFileText(path);
+  WriteRecord(t.game);
+  EXPECT_EQ(ReadFileText(path), merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordMergeTest,
+    ::testing::Values(
+        MergeCase{"TheirsIsBetter",
+                  "Muu\r\n 15000 \r\n 5 \r\n 0 \r\n 1 \r\n 2 \r\n 50 \r\n 3 \r\n 104.25 \r\n"
+                  "punajuu\r\n 0 \r\n",
+                  12345,
+                  "Muu\r\n 15000 \r\n 5 \r\n 0 \r\n 1 \r\n 2 \r\n 50 \r\n 3 \r\n 114.25 \r\n"
+                  "punajuu\r\n 0 \r\n"},
+        MergeCase{"OursIsBetter",
+                  "Muu\r\n 15000 \r\n 5 \r\n 0 \r\n 1 \r\n 2 \r\n 50 \r\n 3 \r\n 104.25 \r\n"
+                  "punajuu\r\n 0 \r\n",
+                  20000,
+                  "Uusi\r\n 20000 \r\n 0 \r\n 2 \r\n 2 \r\n-1 \r\n 66.66666 \r\n 12.50833 \r\n"
+                  " 114.25 \r\nkurkku\r\n 0 \r\n"},
+        // A tie is no new record, as in the game: the one on disk stays.
+        MergeCase{"ATieKeepsTheirs",
+                  "Muu\r\n 15000 \r\n 5 \r\n 0 \r\n 1 \r\n 2 \r\n 50 \r\n 3 \r\n 104.25 \r\n"
+                  "punajuu\r\n 0 \r\n",
+                  15000,
+                  "Muu\r\n 15000 \r\n 5 \r\n 0 \r\n 1 \r\n 2 \r\n 50 \r\n 3 \r\n 114.25 \r\n"
+                  "punajuu\r\n 0 \r\n"},
+        // Only the bytes tell: the same record written otherwise is another copy's.
+        MergeCase{"TheSameRecordWrittenOtherwise",
+                  "Pepe\r\n12345\r\n0\r\n1\r\n2\r\n-1\r\n66.66666\r\n12.50833\r\n100.25\r\n"
+                  "papu\r\n0\r\n",
+                  12345,
+                  "Pepe\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66.66666 \r\n 12.50833 \r\n"
+                  " 110.25 \r\npapu\r\n 0 \r\n"},
+        // A record removed meanwhile is written anew, as it always was.
+        MergeCase{"Removed", nullptr, 12345,
+                  "Pepe\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66.66666 \r\n 12.50833 \r\n"
+                  " 110.25 \r\npapu\r\n 0 \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record that another copy left unreadable is the user's own file: never written over.
+TEST_F(RecordFileTest, AnUnreadableRecordLeftByAnotherCopyIsNotWrittenOver) {
+  WriteFileText(path, kPepeFile);
+  TestGame t(WithData(path));
+  ReadRecord(t.game);
+  WriteFileText(path, "Muu\r\n 15000 \r\n");
+  const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(shown, "Input past end of file");
+  EXPECT_EQ(ReadFileText(path), "Muu\r\n 15000 \r\n");
+}
+
 // --- Writing never loses the record
 
 enum class Obstacle { kFolder, kDiskFull, kReadOnly };
@@ -256,17 +340,12 @@ TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
     std::filesystem::permissions(path, std::filesystem::perms(0444));
   TestGame t(WithData(path));
   t.state().bestName = "Uusi";
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  if (obstacle == Obstacle::kDiskFull) {
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-  }
+  if (obstacle == Obstacle::kDiskFull && testing::SmallDisk::Unavailable())
+    GTEST_SKIP() << testing::SmallDisk::Unavailable();
+  std::optional<testing::SmallDisk> full;
+  if (obstacle == Obstacle::kDiskFull) full.emplace(4);
   const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  full.reset();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, GetParam().shown);
   EXPECT_EQ(ReadFileText(kept), kPepeFile);

@@ -43,7 +43,7 @@ enum class Follow {
   kNothing,
   kNumber,         // a number and its trailing space
   kLevelName,      // the longest text of where a game ended
-  kPercent,        // a number, then "%"
+  kPercent,        // a number, then the percent sign
   kMinutes,        // a number, then the minutes' unit
   kNameAndNumber,  // a typed name of any length, ":", a number
 };
@@ -104,6 +104,7 @@ constexpr Layout kLayout[] = {
     {.id = TextId::kStatsBestPlayTime, .screens = kStats, .follow = Follow::kMinutes},
     {.id = TextId::kStatsTotalPlayTime, .screens = kStats, .follow = Follow::kMinutes},
     {.id = TextId::kMinutes, .screens = kNowhere},
+    {.id = TextId::kPercent, .screens = kNowhere},
     {.id = TextId::kLevelFirst, .screens = kNowhere},
     {.id = TextId::kLevelSecond, .screens = kNowhere},
     {.id = TextId::kLevelThird, .screens = kNowhere},
@@ -156,7 +157,7 @@ int FollowWidth(Language language, Follow follow) {
       return widest;
     }
     case Follow::kPercent:
-      return WidestNumber() + 1;
+      return WidestNumber() - 1 + Length(language, TextId::kPercent);
     case Follow::kMinutes:
       return WidestNumber() + Length(language, TextId::kMinutes);
     case Follow::kNameAndNumber:

@@ -12,6 +12,11 @@
 namespace purnakka {
 namespace {
 
+// An extended key as the game reads it: character 0, then the scan code.
+std::string Extended(int scanCode) {
+  return {'\0', static_cast<char>(scanCode)};
+}
+
 TEST(KeyTableTest, EveryPressGivesTheKeyTheGameReads) {
   struct Case {
     const char* press;
@@ -30,12 +35,18 @@ TEST(KeyTableTest, EveryPressGivesTheKeyTheGameReads) {
       {.press = "shift+2", .key = "\""},
       {.press = "shift+3", .key = "#"},
       {.press = "shift+4", .key = "\xCF"},
-      {.press = "kp4", .key = std::string(kKeyLeft)},
-      {.press = "kp6", .key = std::string(kKeyRight)},
-      {.press = "kp8", .key = std::string(kKeyUp)},
-      {.press = "kp2", .key = std::string(kKeyDown)},
-      {.press = "kp7", .key = std::string("\0G", 2)},  // Home
-      {.press = "kp.", .key = std::string("\0S", 2)},  // Delete
+      // The keypad with NumLock off: the PC's scan codes of the keys printed on it.
+      {.press = "kp7", .key = Extended(71)},  // Home
+      {.press = "kp8", .key = Extended(72)},  // up
+      {.press = "kp9", .key = Extended(73)},  // PgUp
+      {.press = "kp4", .key = Extended(75)},  // left
+      {.press = "kp6", .key = Extended(77)},  // right
+      {.press = "kp1", .key = Extended(79)},  // End
+      {.press = "kp2", .key = Extended(80)},  // down
+      {.press = "kp3", .key = Extended(81)},  // PgDn
+      {.press = "kp0", .key = Extended(82)},  // Ins
+      {.press = "kp.", .key = Extended(83)},  // Del
+      {.press = "kp5", .key = std::nullopt},  // nothing printed on it
       {.press = "f12", .key = std::nullopt},
       {.press = "\xE2\x82\xAC", .key = std::nullopt},  // the euro sign: not in code page 437
       {.press = "shift+5", .key = std::nullopt},
@@ -111,31 +122,6 @@ TEST(KeyTableTest, APictureThatCannotBeKeptIsSaidAndFailsTheRun) {
   ASSERT_EQ(backend.notices.size(), 1u);
   EXPECT_NE(backend.notices[0].find("cannot"), std::string::npos);
   EXPECT_FALSE(platform.OutputsWritten());
-}
-
-TEST(PicturesFolderTest, TheDesktopsFolderThenPicturesInHomeThenHere) {
-  testing::ScratchDirectory dir;
-  std::filesystem::create_directories(dir / "home/Pictures");
-  std::filesystem::create_directories(dir / "bare");
-  std::filesystem::create_directories(dir / "Bilder");
-  const std::string home = (dir / "home").string();
-  const std::string bare = (dir / "bare").string();
-  struct Case {
-    std::optional<std::string> desktop;
-    std::string home;
-    std::filesystem::path folder;
-  };
-  const Case cases[] = {
-      {.desktop = (dir / "Bilder").string(), .home = home, .folder = dir / "Bilder"},
-      // An unset folder is answered with the home folder itself.
-      {.desktop = home, .home = home, .folder = dir / "home/Pictures"},
-      {.desktop = (dir / "missing").string(), .home = home, .folder = dir / "home/Pictures"},
-      {.desktop = std::nullopt, .home = home, .folder = dir / "home/Pictures"},
-      {.desktop = std::nullopt, .home = bare, .folder = "."},
-      {.desktop = std::nullopt, .home = "", .folder = "."},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ChoosePicturesFolder(c.desktop, c.home.c_str()), c.folder) << c.home;
 }
 
 TEST(PicturesFolderTest, NamesTheFirstFreeNumber) {

@@ -70,6 +70,11 @@ else
   done
   lintian --fail-on error "$deb" || fail "lintian reports errors"
   dpkg-deb -x "$deb" "$work/unpacked"
+  # The licence, in Debian's machine-readable form.
+  copyright="$work/unpacked/usr/share/doc/purnakka/copyright"
+  head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+  grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not give the MIT (Expat) licence"
   check_user_record "$work/unpacked/usr/games/purnakka" "$work/unpacked/usr/share/purnakka/Data.dat"
   echo "ok: the package builds, lintian finds no errors, and its program runs headless"
 fi

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace purnakka {
@@ -60,6 +63,60 @@ TEST(FloatMathTest, AnglesWhereLibrariesDifferGiveTheRoundedBits) {
   for (const Case& c : cases) {
     EXPECT_EQ(FloatBits(Sin(c.angle)), c.sinBits) << c.angle;
     EXPECT_EQ(FloatBits(Cos(c.angle)), c.cosBits) << c.angle;
+  }
+}
+
+// Distances as the autopilot measures them (differences of screen positions, whole and
+// fractional), pinned bit for bit: every build, the Windows one under any C library included,
+// gives exactly these.
+TEST(FloatMathTest, GameDistancesGiveThePinnedBits) {
+  std::uint64_t hash = 1469598103934665603ULL;
+  for (float x = -320; x <= 320; x += 1.37f) {
+    for (float y = -200; y <= 200; y += 0.83f)
+      hash = HashBits(hash, Hypot(x, y));
+  }
+  EXPECT_EQ(hash, 0xdb5eb9a83f7b0ee6ULL);
+}
+
+TEST(FloatMathTest, HypotEdges) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kMax = std::numeric_limits<float>::max();
+  constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+  struct Case {
+    float x, y, expected;
+  };
+  const Case cases[] = {
+      {0, 0, 0},
+      {3, 4, 5},
+      {-3, 4, 5},
+      {kTiny, 0, kTiny},
+      {kMax, 0, kMax},
+      {kMax, kMax, kInf},
+      {kInf, kNaN, kInf},
+      {kNaN, -kInf, kInf},
+      // An exact half between two floats (9003000.5, as 9003000^2 + 3000.5^2 is its square)
+      // goes to the even one.
+      {9003000, 3000.5f, 9003000},
+      {3000.5f, -9003000, 9003000},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FloatBits(Hypot(c.x, c.y)), FloatBits(c.expected)) << c.x << " " << c.y;
+  EXPECT_TRUE(std::isnan(Hypot(kNaN, 1)));
+}
+
+// The nearest float to the exact hypotenuse, against a wider computation, over fixed random
+// legs of every size.
+TEST(FloatMathTest, HypotIsTheNearestFloat) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> mantissa(1, 2);
+  std::uniform_int_distribution<int> exponent(-60, 60);
+  for (int i = 0; i < 200000; ++i) {
+    const float x = std::ldexp(mantissa(random), exponent(random));
+    const float y = std::ldexp(mantissa(random), exponent(random) / 8 + std::ilogb(x));
+    const long double wide =
+        std::sqrt(static_cast<long double>(x) * x + static_cast<long double>(y) * y);
+    ASSERT_EQ(FloatBits(Hypot(x, y)), FloatBits(static_cast<float>(wide))) << x << " " << y;
   }
 }
 

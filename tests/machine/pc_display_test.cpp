@@ -8,6 +8,7 @@
 #include <string>
 
 #include "machine/font.h"
+#include "support/screen_text.h"
 
 namespace purnakka {
 namespace {
@@ -251,6 +252,42 @@ TEST(PcDisplayTextTest, ColourStaysInForceAndLinesEnd) {
   d.Locate(25, 1);
   d.EndLine();  // no scrolling: the last row stays the last row
   EXPECT_EQ(d.cursorRow(), 25);
+}
+
+// Backspace steps back one cell and blanks it; from column 1 it goes to the end of the row
+// above; at the top-left corner nothing moves.
+TEST(PcDisplayTextTest, BackSpaceBlanksTheCellBefore) {
+  const std::string row40 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+  struct Case {
+    const char* name;
+    int row, column;  // where the text is printed; Backspace follows where it ends
+    std::string text;
+    std::string rowAfter;  // the text row read back
+    int cursorRow, cursorColumn;
+  };
+  const Case cases[] = {
+      {"mid-row", 5, 10, "abcd", "         abc", 5, 13},
+      // The text fills row 4 and leaves the cursor at column 1 of row 5.
+      {"from column 1 to the row above", 4, 1, row40, row40.substr(0, 39), 4, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PcDisplay d;
+    d.Locate(c.row, c.column);
+    d.Print(c.text);
+    d.BackSpace();
+    EXPECT_EQ(testing::TextAt(d.page(d.drawPage()), c.row, 1), c.rowAfter);
+    EXPECT_EQ(d.cursorRow(), c.cursorRow);
+    EXPECT_EQ(d.cursorColumn(), c.cursorColumn);
+  }
+  SCOPED_TRACE("at the top-left corner");
+  PcDisplay d;
+  d.Print("x");
+  d.Locate(1, 1);
+  d.BackSpace();
+  EXPECT_EQ(testing::TextAt(d.page(d.drawPage()), 1, 1), "x");
+  EXPECT_EQ(d.cursorRow(), 1);
+  EXPECT_EQ(d.cursorColumn(), 1);
 }
 
 TEST(PcDisplayTextTest, GlyphsComeFromTheVgaFont) {

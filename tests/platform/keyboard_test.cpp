@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/png_writer.h"
 #include "host_input/input_script.h"
 #include "machine/key_buffer.h"
 #include "machine/line_input.h"
 #include "support/program_run.h"
+#include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
@@ -83,6 +85,77 @@ TEST(LineInputTest, EchoesEditsAndEndsWithEnter) {
       for (int x = 0; x < 8; ++x)
         red += t.Pixel(column * 8 + x, y) == 12;
     EXPECT_GT(red, 0) << column;
+  }
+}
+
+// What the prompt shows while the player edits: every key goes through the echo and Backspace,
+// which no frame hash sees (the prompt is drawn without a flip).
+TEST(LineInputTest, EditsShowOnThePromptAsTyped) {
+  const std::string letters39 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLM";
+  std::string letters256;
+  for (int i = 0; i < 256; ++i)
+    letters256 += static_cast<char>('a' + i % 26);
+  struct Case {
+    const char* name;
+    int row, column;  // where the prompt starts
+    std::vector<std::string> keys;
+    std::string line;
+    std::vector<std::string> rows;  // the text rows from the prompt's row on
+    int cursorRow, cursorColumn;    // after Enter
+  };
+  auto each = [](const std::string& text) {
+    std::vector<std::string> keys;
+    for (char c : text)
+      keys.emplace_back(1, c);
+    return keys;
+  };
+  auto then = [](std::vector<std::string> keys, std::initializer_list<const char*> more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+  };
+  const Case cases[] = {
+      {"a letter replaced", 1, 1, {"a", "backspace", "b"}, "b", {"? b", ""}, 2, 1},
+      {"Backspace on an empty line", 5, 1, {"backspace", "backspace", "z"}, "z", {"? z"}, 6, 1},
+      // "? " and 38 letters fill the row; the 39th wraps. Two Backspaces take it and the last
+      // letter of the row above, whose cell at column 40 is blanked.
+      {"Backspace across the wrap",
+       1,
+       1,
+       then(each(letters39), {"backspace", "backspace"}),
+       letters39.substr(0, 37),
+       {"? " + letters39.substr(0, 37), ""},
+       2,
+       1},
+      {"the longest line",
+       1,
+       1,
+       each(letters256),
+       letters256.substr(0, 255),
+       // 257 cells: six full rows and 17 cells of the seventh.
+       {"? " + letters256.substr(0, 38), letters256.substr(38, 40), letters256.substr(78, 40),
+        letters256.substr(118, 40), letters256.substr(158, 40), letters256.substr(198, 40),
+        letters256.substr(238, 17), ""},
+       8,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    // The line input drops keys typed before it starts, so the keys arrive from a script.
+    std::string text = "purnakka-input 1\n";
+    for (const std::string& key : c.keys)
+      text += "0 key " + key + "\n";
+    text += "0 key enter\n";
+    ScriptParseResult parsed = ParseInputScript(text);
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptInput script(std::move(*parsed.script));
+    t.platform.AttachInput(&script);
+    t.screen().Locate(c.row, c.column);
+    EXPECT_EQ(t.platform.LineInput(), c.line);
+    for (std::size_t i = 0; i < c.rows.size(); ++i)
+      EXPECT_EQ(testing::TextAt(t.drawn(), c.row + static_cast<int>(i), 1), c.rows[i]) << i;
+    EXPECT_EQ(t.screen().cursorRow(), c.cursorRow);
+    EXPECT_EQ(t.screen().cursorColumn(), c.cursorColumn);
   }
 }
 

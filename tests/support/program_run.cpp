@@ -1,9 +1,6 @@
 #include "support/program_run.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -12,8 +9,9 @@ namespace purnakka::testing {
 
 ScratchDirectory::ScratchDirectory() {
   std::random_device entropy;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   path_ = std::filesystem::temp_directory_path() /
-          ("purnakka-test-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));
+          ("purnakka-test-" + std::to_string(now) + "-" + std::to_string(entropy()));
   std::filesystem::create_directories(path_);
 }
 
@@ -33,16 +31,32 @@ void WriteFileText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments,
-                        const std::string& environment) {
-  const std::string command = "cd '" + directory.string() + "' && env " + environment +
-                              " '" PURNAKKA_BINARY "' " + arguments + " >stdout.txt 2>stderr.txt";
-  const int raw = std::system(command.c_str());
-  ProgramRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.errors = ReadFileText(directory / "stderr.txt");
-  run.output = ReadFileText(directory / "stdout.txt");
-  return run;
+std::vector<std::string> ShellWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  char quote = 0;
+  for (const char c : line) {
+    if (quote) {
+      if (c == quote) {
+        quote = 0;
+      } else {
+        word += c;
+      }
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      inWord = true;
+    } else if (c == ' ' || c == '\t') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
 }
 
 }  // namespace purnakka::testing

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's keys go through the one key table: the keypad with NumLock off acts as the
-# arrows, Shift and a digit give the Finnish layout's characters on any layout, and F12 keeps
-# the picture in the player's pictures folder and says where, in the title and on stdout.
+# arrows and the keys printed beside them (Home, PgUp, End, PgDn, Ins, Del), Shift and a digit
+# give the Finnish layout's characters on any layout, and F12 keeps the picture in the player's
+# pictures folder and says where, in the title and on stdout.
 # Usage: keys_test.sh PURNAKKA DATA_DAT
 set -euo pipefail
 purnakka="$1" data="$2"
@@ -20,6 +21,7 @@ press() { xdotool key --delay 60 "$@"; sleep 0.4; }
 sleep 0.5
 press Escape Escape   # the banner and the story: the title screen
 press KP_Left KP_Up KP_Right KP_Down shift+2 shift+4
+press KP_Home KP_Prior KP_End KP_Next KP_Insert KP_Delete
 press F12
 title=$(timeout 5 xdotool search --sync --name "picture saved" getwindowname || true)
 press Escape
@@ -32,7 +34,7 @@ game=""
 fail() { echo "FAIL: $1"; echo "--- recorded"; cat "$work/keys.txt"; echo "--- log"; cat "$work/game.log"; exit 1; }
 keys=$(grep -o 'key .*' "$work/keys.txt" | tr '\n' ' ')
 case "$keys" in
-  *"key left key up key right key down key \" key code:207 key escape"*) ;;
+  *"key left key up key right key down key \" key code:207 key ext:71 key ext:73 key ext:79 key ext:81 key ext:82 key ext:83 key escape"*) ;;
   *) fail "the keypad and Shift digits gave: $keys" ;;
 esac
 [ -s "$work/home/Pictures/purnakka-0001.png" ] || fail "F12 left no picture in ~/Pictures"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace purnakka {
+
+// What the host does differently as the program starts, before anything is read or written:
+// gives the arguments (without the program's name) as UTF-8 text, and readies the standard
+// streams and signals. On Windows the window program also takes the console it was started from,
+// so --help, --version and errors show there, and writes its output byte for byte (no CR added).
+std::vector<std::string> StartHostProcess(int argc, char** argv);
+
+}  // namespace purnakka

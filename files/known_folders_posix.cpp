@@ -1,0 +1,70 @@
+#include "files/known_folders.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace purnakka {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+// The folder as the desktop names it (`xdg-user-dir PICTURES`), when it can say.
+std::optional<std::string> DesktopPicturesFolder() {
+  // A fixed command: nothing from outside goes into it.
+  FILE* pipe = popen("xdg-user-dir PICTURES 2>/dev/null", "r");
+  if (!pipe) return std::nullopt;
+  std::string answer;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe))
+    answer += buffer;
+  const int status = pclose(pipe);
+  while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r'))
+    answer.pop_back();
+  if (status != 0 || answer.empty()) return std::nullopt;
+  return answer;
+}
+
+}  // namespace
+
+fs::path ProgramFile() {
+  std::error_code unknown;
+  return fs::read_symlink("/proc/self/exe", unknown);
+}
+
+fs::path UserDataFolder() {
+  return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+fs::path UserPicturesFolder() {
+  return ChoosePicturesFolder(DesktopPicturesFolder(), std::getenv("HOME"));
+}
+
+fs::path XdgDataFolder(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "purnakka";
+  if (home && *home) return fs::path(home) / ".local" / "share" / "purnakka";
+  return {};
+}
+
+fs::path ChoosePicturesFolder(const std::optional<std::string>& desktopPictures, const char* home) {
+  const fs::path homeFolder = home && *home ? home : "";
+  if (desktopPictures && IsFolder(*desktopPictures) &&
+      !(IsFolder(homeFolder) && SameFolder(*desktopPictures, homeFolder))) {
+    return *desktopPictures;
+  }
+  if (IsFolder(homeFolder / "Pictures")) return homeFolder / "Pictures";
+  return ".";
+}
+
+}  // namespace purnakka

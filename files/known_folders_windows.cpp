@@ -1,0 +1,51 @@
+#include "files/known_folders.h"
+
+#include <windows.h>
+//
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <system_error>
+
+namespace purnakka {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path KnownFolder(REFKNOWNFOLDERID id) {
+  PWSTR found = nullptr;
+  fs::path folder;
+  if (SUCCEEDED(::SHGetKnownFolderPath(id, 0, nullptr, &found)) && found) folder = found;
+  ::CoTaskMemFree(found);
+  return folder;
+}
+
+}  // namespace
+
+fs::path ProgramFile() {
+  std::wstring name(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    if (length == 0) return {};
+    if (length < name.size()) {
+      name.resize(length);
+      return name;
+    }
+    name.resize(name.size() * 2);  // cut off: a longer path than MAX_PATH
+  }
+}
+
+fs::path UserDataFolder() {
+  const fs::path roaming = KnownFolder(FOLDERID_RoamingAppData);
+  return roaming.empty() ? roaming : roaming / L"purnakka";
+}
+
+fs::path UserPicturesFolder() {
+  const fs::path pictures = KnownFolder(FOLDERID_Pictures);
+  std::error_code ec;
+  return !pictures.empty() && fs::is_directory(pictures, ec) ? pictures : fs::path(".");
+}
+
+}  // namespace purnakka

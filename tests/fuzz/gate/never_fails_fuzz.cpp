@@ -1,0 +1,7 @@
+// A planted target that never fails: the gate lets it pass.
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) {
+  return 0;
+}

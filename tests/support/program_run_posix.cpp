@@ -1,0 +1,21 @@
+#include "support/program_run.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+namespace purnakka::testing {
+
+ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments,
+                        const std::string& environment) {
+  const std::string command = "cd '" + directory.string() + "' && env " + environment +
+                              " '" PURNAKKA_BINARY "' " + arguments + " >stdout.txt 2>stderr.txt";
+  const int raw = std::system(command.c_str());
+  ProgramRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.errors = ReadFileText(directory / "stderr.txt");
+  run.output = ReadFileText(directory / "stdout.txt");
+  return run;
+}
+
+}  // namespace purnakka::testing

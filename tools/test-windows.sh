@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The Windows build, tested under wine: builds the zip (tools/build-windows.sh), runs the
+# cross-built test suite, then unpacks the zip into a folder whose name has a space and
+# non-ASCII letters and there
+#   - replays every recorded game (tests/data/*.txt, docs/weapons-tour.txt) to the same frame
+#     hashes, trace and Data.dat as the Linux build (build/purnakka) and the goldens,
+#   - writes --frame-hashes to standard output byte for byte as to a file,
+#   - opens the window on a virtual X display, takes keys (F12, Escape) and quits, keeping the
+#     player's record in %APPDATA%\purnakka and the picture in the Pictures folder.
+# Usage: tools/test-windows.sh   (after the Linux build in build/, as tools/test.sh runs it)
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+out="$top/build-windows"
+native="$top/build/purnakka"
+[ -x "$native" ] || { echo "test-windows: no $native; build the Linux program first" >&2; exit 2; }
+started=$SECONDS
+"$top/tools/build-windows.sh"
+packages=(xvfb xauth xdotool unzip)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Wine reads the arguments and the file names in the locale's encoding.
+export LC_ALL=C.UTF-8
+wine="$top/tools/wine-run.sh"
+export WINEPREFIX="$out/wine"
+tested=$SECONDS
+
+echo "== the test suite under wine"
+ctest --test-dir "$out/game" --output-on-failure -j "$(nproc)"
+
+passed=0
+failed=0
+check() {  # check NAME FILE EXPECTED-FILE
+  if cmp -s "$2" "$3"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $1: $2 differs from $3"
+  fi
+}
+
+. "$top/tools/virtual-display.sh"
+folder="$work/Pelit ja äänet – Ωμέγα"
+mkdir -p "$folder"
+zip="$(ls "$out"/purnakka-*-windows-x86_64.zip)"
+(cd "$folder" && unzip -q "$zip")
+game="$(ls -d "$folder"/purnakka-*)"
+[ -f "$game/purnakka.exe" ] || { echo "FAIL: no purnakka.exe in the zip"; exit 1; }
+
+echo "== the zip is the same from build to build"
+# What would make two builds differ: a time stamp in the programs, the build's folders in them.
+for binary in purnakka.exe SDL2.dll; do
+  offset=$(od -A n -t u4 -j 60 -N 4 "$game/$binary" | tr -d ' ')
+  stamp=$(od -A n -t u4 -j $((offset + 8)) -N 4 "$game/$binary" | tr -d ' ')
+  if [ "$stamp" = 0 ] && ! grep -q -e "$top" -e "$out" "$game/$binary"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $binary holds a time stamp ($stamp) or a build folder"
+  fi
+done
+
+echo "== the recorded games, from the unpacked zip"
+# Each in a fresh folder of its own (non-ASCII too) holding the shipped record.
+play() {  # play FOLDER PROGRAM SCRIPT [OPTION]...
+  local where="$1" program="$2" script="$3"
+  shift 3
+  rm -rf "$where" && mkdir -p "$where"
+  cp "$top/data/Data.dat" "$where/Ennätys Ω.dat"
+  cp "$script" "$where/peli ä.txt"
+  (cd "$where" && "$@" "$program" --headless --data "Ennätys Ω.dat" --input "peli ä.txt" \
+    --trace "jälki.txt" --frame-hashes "ruudut.txt" >/dev/null)
+}
+for script in "$top"/tests/data/*.txt "$top/docs/weapons-tour.txt"; do
+  name="$(basename "$script" .txt)"
+  play "$work/linux" "$native" "$script" env
+  play "$work/ajo – $name" "$game/purnakka.exe" "$script" "$wine"
+  for file in "Ennätys Ω.dat" jälki.txt ruudut.txt; do
+    check "$name" "$work/ajo – $name/$file" "$work/linux/$file"
+  done
+  if [ -f "$top/tests/data/$name.trace" ]; then
+    check "$name" "$work/ajo – $name/jälki.txt" "$top/tests/data/$name.trace"
+    check "$name" "$work/ajo – $name/Ennätys Ω.dat" "$top/tests/data/$name.Data.dat"
+    cut -d' ' -f1,2 "$work/ajo – $name/ruudut.txt" >"$work/frames"
+    check "$name" "$work/frames" "$top/tests/data/$name.frames"
+  fi
+done
+# Standard output takes the same bytes as a file (no CR put before each LF).
+cp "$top/data/Data.dat" "$work/Data.dat"
+(cd "$work" && "$wine" "$game/purnakka.exe" --headless --seed 3 --frames 300 --frame-hashes - \
+  >"$work/stdout-hashes.txt")
+cp "$top/data/Data.dat" "$work/Data.dat"
+(cd "$work" && "$native" --headless --seed 3 --frames 300 --frame-hashes "$work/linux-hashes.txt")
+check "frame hashes on standard output" "$work/stdout-hashes.txt" "$work/linux-hashes.txt"
+
+echo "== the window under wine"
+appdata="$("$wine" cmd /c echo %APPDATA% | tr -d '\r')"
+record="$("$wine" winepath -u "$appdata\\purnakka\\Data.dat" 2>/dev/null | tr -d '\r')"
+rm -f "$record"
+# As a double-click starts it: in its own folder, with no arguments.
+(cd "$game" && exec env -u SDL_VIDEODRIVER "$wine" "$game/purnakka.exe" >"$work/window.log" 2>&1) &
+game_pid=$!
+window=$(timeout 60 xdotool search --sync --name "^Purnakka$" | head -n 1 || true)
+if [ -z "$window" ]; then
+  echo "FAIL: no window appeared"
+  cat "$work/window.log"
+  failed=$((failed + 1))
+else
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  press() { xdotool key --delay 80 "$@"; sleep 0.6; }
+  sleep 1
+  press Escape Escape # the banner and the story: the title screen
+  press F12
+  press Escape
+  status=0
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$game_pid" || status=$?
+  if [ "$status" -eq 0 ]; then passed=$((passed + 1)); else
+    failed=$((failed + 1))
+    echo "FAIL: the window run ended with $status"
+    cat "$work/window.log"
+  fi
+  picture="$(sed -n 's/^purnakka: picture saved as //p' "$work/window.log" | tr -d '\r')"
+  if [ -n "$picture" ] && file "$("$wine" winepath -u "$picture" | tr -d '\r')" | grep -q "PNG image data, 320 x 200"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL: F12 kept no picture in the Pictures folder (${picture:-nothing said})"
+    cat "$work/window.log"
+  fi
+  check "the player's record in %APPDATA%" "$record" "$top/data/Data.dat"
+  check "the shipped record beside the .exe" "$game/Data.dat" "$top/data/Data.dat"
+fi
+kill "$game_pid" 2>/dev/null || true
+# Wine's own processes go before the virtual display does.
+WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true
+
+echo "test-windows: the suite and the zip in $((SECONDS - tested)) s (with the build $((SECONDS - started)) s)"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
