@@ -142,17 +142,17 @@ inline void Cover(Stretch* covered, int& count, Stretch s) {
 // box in sixteen-byte words that may run past it on the side not yet painted (the right, or the
 // left when the picture is mirrored), where a later box paints over that part, or no box covers
 // it and it is never copied. The stretches that the boxes cover are then copied from the line
-// onto every row of the row's band. With kOneWord every box fits one word; with kTouching each
-// shown column's box touches the next one's, so that a run of cells covers one stretch.
-template <bool kOneWord, bool kTouching, bool kMapped>
-void PaintRows(PcDisplay& screen, const Layout& layout) {
+// onto every row of the row's band. With kOneWord every box fits one word; when each shown
+// column's box touches the next one's, a run of cells covers one stretch.
+template <bool kOneWord>
+void PaintRows(PcDisplay& screen, const Layout& layout, bool touching) {
   constexpr int kSlack = 16;
   alignas(16) std::uint8_t line[kSlack + kScreenWidth + kSlack];
   Stretch covered[kLargestWindow];
   // Kept in locals: the compiler cannot tell that the line's bytes alias none of it.
   const CellStretches& columns = *layout.columns;
   const CellStretches& bands = *layout.bands;
-  const ColourMap& map = kMapped ? *layout.map : kSameColours;
+  const ColourMap& map = layout.map ? *layout.map : kSameColours;
   const std::uint8_t* const cells = layout.cells;
   const std::uint16_t* const firstOpaque = layout.firstOpaque;
   const std::uint16_t* const runEnds = layout.runEnd;
@@ -183,7 +183,7 @@ void PaintRows(PcDisplay& screen, const Layout& layout) {
       const int runEnd = std::min<int>(runEnds[i], endCell);
       const int a = i - rowCell, b = runEnd - rowCell;  // picture columns
       for (int c = a; c < b; ++c) {
-        const std::uint8_t* word = kColourWords[kMapped ? map[row[c]] : row[c]].pixels;
+        const std::uint8_t* word = kColourWords[map[row[c]]].pixels;
         if (kOneWord) {
           std::memcpy(line + wordAt[c], word, sizeof(ColourWord));
           continue;
@@ -197,7 +197,7 @@ void PaintRows(PcDisplay& screen, const Layout& layout) {
             std::memcpy(line + kSlack + x, word, sizeof(ColourWord));
         }
       }
-      if (kTouching) {
+      if (touching) {
         Cover(covered, count,
               rightwards ? Stretch{columns.from(a), columns.to(b - 1)}
                          : Stretch{columns.from(b - 1), columns.to(a)});
@@ -212,15 +212,6 @@ void PaintRows(PcDisplay& screen, const Layout& layout) {
         PcDisplay::CopySpans(page, bands.from(r), bands.to(r), line + kSlack, covered, count);
   }
   screen.CountPixels(painted);
-}
-
-template <bool kOneWord, bool kTouching>
-void PaintRows(PcDisplay& screen, const Layout& layout) {
-  if (layout.map) {
-    PaintRows<kOneWord, kTouching, true>(screen, layout);
-  } else {
-    PaintRows<kOneWord, kTouching, false>(screen, layout);
-  }
 }
 
 // The plain rule, a box per opaque cell, for the rare pictures the fast walk does not take: a
@@ -304,15 +295,10 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
   // painted later wins where boxes overlap: each row laid out once and copied over its band
   // paints the same pixels as a box per cell, without a box per cell.
   PcDisplay& screen = game.platform.display();
-  const bool oneWord = boxWidth > -16 && boxWidth < 16;
-  if (oneWord && touching) {
-    PaintRows<true, true>(screen, layout);
-  } else if (oneWord) {
-    PaintRows<true, false>(screen, layout);
-  } else if (touching) {
-    PaintRows<false, true>(screen, layout);
+  if (boxWidth > -16 && boxWidth < 16) {
+    PaintRows<true>(screen, layout, touching);
   } else {
-    PaintRows<false, false>(screen, layout);
+    PaintRows<false>(screen, layout, touching);
   }
 }
 
