@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/atlas_sheet.h"
@@ -12,6 +14,7 @@
 #include "app/options.h"
 #include "app/record_location.h"
 #include "app/run_settings.h"
+#include "app/settings_file.h"
 #include "backends/headless/headless_backend.h"
 #include "combat/autopilot.h"
 #include "driver/game_driver.h"
@@ -52,7 +55,42 @@ std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
 #endif
 }
 
-int Run(const Options& o) {
+// The page keeps the player's choices in the browser's own storage: the browser build has no
+// settings file, and carries none of its code.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSettingsFiles = false;
+#else
+constexpr bool kSettingsFiles = true;
+#endif
+
+// The settings file of the run, read, and the command line parsed again over it (the command
+// line over the file over the defaults); empty when the run uses none.
+std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsResult& parsed) {
+  const Options& o = *parsed.options;
+  if (!kSettingsFiles || o.help || o.version) return {};
+  const std::string file = SettingsFileFor(o, UserSettingsFolder());
+  if (file.empty()) return {};
+  Options fromFile;
+  for (const std::string& message : LoadSettings(file, fromFile))
+    std::fprintf(stderr, "purnakka: %s\n", message.c_str());
+  parsed = ParseOptions(arguments, std::move(fromFile));
+  return file;
+}
+
+// Remembers what the player changed of the window in play.
+void RememberWindow(const std::string& file, const std::optional<WindowShape>& opened,
+                    const std::optional<WindowShape>& left) {
+  if (!kSettingsFiles || file.empty() || !opened || !left) return;
+  std::vector<std::pair<std::string, std::string>> changes;
+  if (left->fullscreen != opened->fullscreen)
+    changes.emplace_back("fullscreen", YesNo(left->fullscreen));
+  if (left->width != opened->width || left->height != opened->height)
+    changes.emplace_back("window_size", WindowSizeValue(left->width, left->height));
+  if (const std::string failed = RememberSettings(file, changes); !failed.empty())
+    std::fprintf(stderr, "purnakka: the window is not remembered: %s\n", failed.c_str());
+}
+
+int Run(const Options& o, const std::string& settingsFile) {
   std::unique_ptr<ScriptInput> script;
   if (!o.inputFile.empty()) {
     auto text = ReadWholeFile(o.inputFile);
@@ -81,6 +119,14 @@ int Run(const Options& o) {
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
   if (!backend) return Fail(error, 1);
+  const std::optional<WindowShape> opened = backend->Shape();
+  // The window as the player leaves it is remembered when the game ends, however it ends.
+  struct Remember {
+    const Backend& backend;
+    const std::optional<WindowShape>& opened;
+    const std::string& file;
+    ~Remember() { RememberWindow(file, opened, backend.Shape()); }
+  } remember{*backend, opened, settingsFile};
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
@@ -121,7 +167,10 @@ int Run(const Options& o) {
 
 int main(int argc, char** argv) {
   using namespace purnakka;
-  OptionsResult parsed = ParseOptions(StartHostProcess(argc, argv));
+  const std::vector<std::string> arguments = StartHostProcess(argc, argv);
+  OptionsResult parsed = ParseOptions(arguments);
+  if (!parsed.options) return Fail(parsed.error);
+  const std::string settingsFile = ReadSettingsFile(arguments, parsed);
   if (!parsed.options) return Fail(parsed.error);
   const Options& o = *parsed.options;
   if (o.help) {
@@ -137,7 +186,7 @@ int main(int argc, char** argv) {
       return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
-  const int status = Run(o);
+  const int status = Run(o, settingsFile);
 #ifdef __EMSCRIPTEN__
   // In the browser a run that slept has handed its stack back to the page meanwhile, and a plain
   // return from main no longer ends the program; the page waits for the status.

@@ -1,35 +1,13 @@
 #include "app/option_table.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
+#include "app/value_parse.h"
 #include "machine/cp437.h"
 
 namespace purnakka {
 namespace {
-
-template <typename Whole>
-std::optional<Whole> ParseWhole(const std::string& text, Whole low, Whole high) {
-  Whole value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<double> ParseNumber(const std::string& text, double low, double high) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value) || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 std::string Quoted(const std::string& value) {
   return "\"" + value + "\"";
@@ -48,6 +26,7 @@ std::string SetName(Options& o, const std::string& value) {
 }
 
 constexpr std::string_view kWindow = "Window";
+constexpr std::string_view kSettings = "Settings";
 constexpr std::string_view kRecords = "Records and scripts";
 constexpr std::string_view kHeadless = "Without a window";
 
@@ -61,6 +40,7 @@ constexpr OptionRow kRows[] = {
        auto scale = ParseWhole<int>(v, 1, 16);
        if (!scale) return "--scale takes a whole number from 1 to 16, not " + Quoted(v);
        o.scale = *scale;
+       o.windowWidth = o.windowHeight = 0;  // the scale asked for wins over a remembered size
        return {};
      }},
     {.name = "--fullscreen",
@@ -121,6 +101,19 @@ constexpr OptionRow kRows[] = {
        o.autoplayPassword = *typed;
        return {};
      }},
+    {.name = "--config",
+     .placeholder = "FILE",
+     .section = kSettings,
+     .description = "the settings file (default $XDG_CONFIG_HOME/purnakka/purnakka.conf); "
+                    "the game writes it with every setting the first time",
+     .missing = "--config needs a file name",
+     .refusesEmpty = true,
+     .store = SetName<&Options::configFile>},
+    {.name = "--no-config",
+     .section = kSettings,
+     .description = "use no settings file, as --headless, --input, --record, --trace and "
+                    "--frame-hashes runs do unless --config names one",
+     .store = SetSwitch<&Options::noConfig>},
     {.name = "--data",
      .placeholder = "FILE",
      .section = kRecords,
@@ -134,8 +127,9 @@ constexpr OptionRow kRows[] = {
      }},
     {.name = "--user-record",
      .section = kRecords,
-     .description = "the record in $XDG_DATA_HOME/purnakka/Data.dat, the installed copy put "
-                    "there the first time (the menu's way)",
+     .description = "the record in $XDG_DATA_HOME/purnakka/Data.dat (on Windows "
+                    "%APPDATA%\\purnakka\\Data.dat), the installed copy put there the first "
+                    "time (the menu's way)",
      .store = SetSwitch<&Options::userRecord>},
     {.name = "--seed",
      .placeholder = "N",

@@ -6,11 +6,42 @@
 
 namespace purnakka {
 
+namespace {
+
+constexpr std::size_t kHelpWidth = 80;
+
+// The words of `text` after `start` (which may be longer than `indent`), as lines within the
+// width, each line after the first indented.
+std::string Wrapped(std::string start, std::string_view text, std::size_t indent) {
+  std::string out;
+  std::string line = std::move(start);
+  bool lineHasWords = false;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (word.empty()) continue;
+    if (lineHasWords && line.size() + 1 + word.size() > kHelpWidth) {
+      out += line + "\n";
+      line = std::string(indent, ' ');
+      lineHasWords = false;
+    }
+    if (lineHasWords) line += ' ';
+    line += word;
+    lineHasWords = true;
+  }
+  return out + line + "\n";
+}
+
+}  // namespace
+
 std::string UsageText() {
   std::string text =
-      "Usage: purnakka [OPTION]...\n"
-      "Shoot the villains hopping down the road, three episodes of three levels and a boss "
-      "each.\n";
+      "Usage: purnakka [OPTION]...\n" +
+      Wrapped("",
+              "Shoot the villains hopping down the road, three episodes of three levels and "
+              "a boss each.",
+              0);
   constexpr std::size_t kDescriptionColumn = 23;
   std::string_view section = "-";
   for (const OptionRow& row : OptionRows()) {
@@ -19,14 +50,20 @@ std::string UsageText() {
       text += "\n";
       if (!section.empty()) text += std::string(section) + ":\n";
     }
-    std::string line = "  " + OptionSynopsis(row);
-    line.resize(std::max(line.size() + 2, kDescriptionColumn), ' ');
-    text += line + std::string(row.description) + "\n";
+    std::string start = "  " + OptionSynopsis(row);
+    start.resize(std::max(start.size() + 2, kDescriptionColumn), ' ');
+    text += Wrapped(std::move(start), row.description, kDescriptionColumn);
   }
-  text +=
-      "\nA FILE of - for --record, --trace or --frame-hashes is standard output.\n"
-      "Keys in play: arrows aim, space fires, 1-4 choose the weapon, P pauses, Esc gives up.\n"
-      "F12 saves the picture on view as purnakka-NNNN.png in the pictures folder.\n";
+  text += "\n";
+  for (std::string_view note : {
+           "A FILE of - for --record, --trace or --frame-hashes is standard output.",
+           "Keys in play: arrows aim, space fires, 1-4 choose the weapon, P pauses, Esc gives up.",
+           "F12 saves the picture on view as purnakka-NNNN.png in the pictures folder.",
+           "The settings file keeps the window, the language, the speed and the keys; see "
+           "purnakka(6).",
+       }) {
+    text += Wrapped("", note, 0);
+  }
   return text;
 }
 
@@ -34,8 +71,8 @@ std::string VersionText() {
   return std::string("purnakka ") + PURNAKKA_VERSION + "\n";
 }
 
-OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
-  Options o;
+OptionsResult ParseOptions(const std::vector<std::string>& arguments, Options base) {
+  Options o = std::move(base);
   auto fail = [](std::string message) { return OptionsResult{std::nullopt, std::move(message)}; };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
@@ -56,6 +93,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
     o.headless = true;
   }
   if (o.dataGiven && o.userRecord) return fail("--data and --user-record both name the record");
+  if (!o.configFile.empty() && o.noConfig) return fail("--config and --no-config disagree");
   if (o.autoplay && !o.inputFile.empty()) return fail("--autoplay and --input both want to play");
   if (!o.headless && o.frames > 0) return fail("--frames bounds a --headless run");
   if (!o.headless && o.clock) return fail("--clock sets the clock of a --headless run");

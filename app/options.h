@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "game/text_catalogue.h"
+#include "host_input/bindings.h"
 
 namespace purnakka {
 
-// The command line of the program.
+// The command line of the program, over what the settings file holds.
 struct Options {
   bool help = false;
   bool version = false;
@@ -33,9 +34,14 @@ struct Options {
   std::map<std::int64_t, std::string> screenshots;
   double speedPercent = 100;
   int scale = 3;
+  int windowWidth = 0, windowHeight = 0;  // the size the player left the window at; 0: none
   bool fullscreen = false;
   bool noAspect = false;
   Language language = Language::kFinnish;
+  std::string configFile;  // --config: the settings file named
+  bool noConfig = false;   // --no-config
+  KeyBindings keys;        // the settings file's, or the game's own
+  PadBindings pad;
 };
 
 struct OptionsResult {
@@ -43,7 +49,8 @@ struct OptionsResult {
   std::string error;  // one line, when the command line is refused
 };
 
-OptionsResult ParseOptions(const std::vector<std::string>& arguments);
+// The command line over `base` (the defaults, or what the settings file holds).
+OptionsResult ParseOptions(const std::vector<std::string>& arguments, Options base = {});
 
 // The text of --help, drawn from the option table.
 std::string UsageText();

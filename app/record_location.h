@@ -6,7 +6,8 @@
 namespace purnakka {
 
 // Where an installed program finds the record it ships: on Linux up one folder from the program,
-// in share/purnakka; on Windows beside the .exe. Empty when the program's own path is unknown.
+// in share/games/purnakka (Debian's place for a game's data); on Windows beside the .exe. Empty
+// when the program's own path is unknown.
 std::filesystem::path ShippedRecordBeside(const std::filesystem::path& program);
 
 struct RecordChoice {

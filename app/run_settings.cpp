@@ -1,12 +1,19 @@
 #include "app/run_settings.h"
 
+#include "graphics/app_icon.h"
+
 namespace purnakka {
 
 WindowSettings WindowSettingsFor(const Options& o) {
   WindowSettings window;
   window.scale = o.scale;
+  window.width = o.windowWidth;
+  window.height = o.windowHeight;
   window.fullscreen = o.fullscreen;
   window.keepAspect = !o.noAspect;
+  window.pad = o.pad;
+  window.iconSize = kWindowIconSize;
+  window.icon = DrawAppIcon(kWindowIconSize);
   return window;
 }
 
@@ -20,6 +27,7 @@ PlatformSettings PlatformSettingsFor(const Options& o) {
   settings.traceFile = o.traceFile;
   settings.recordFile = o.recordFile;
   settings.frameHashFile = o.frameHashFile;
+  settings.keys = o.keys;
   return settings;
 }
 

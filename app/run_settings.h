@@ -6,7 +6,10 @@
 
 namespace purnakka {
 
-// What the command line asks of the window and of the platform.
+// The window's icon is the desktop icon at this size.
+inline constexpr int kWindowIconSize = 64;
+
+// What the command line (over the settings file) asks of the window and of the platform.
 WindowSettings WindowSettingsFor(const Options& options);
 PlatformSettings PlatformSettingsFor(const Options& options);
 

@@ -17,4 +17,9 @@ WindowSize FitWindowSize(WindowSize wanted, WindowSize usable, WindowSize smalle
   return fitted;
 }
 
+WindowSize KeepWithin(WindowSize wanted, WindowSize usable, WindowSize smallest) {
+  return {std::max(std::min(wanted.width, usable.width), smallest.width),
+          std::max(std::min(wanted.height, usable.height), smallest.height)};
+}
+
 }  // namespace purnakka

@@ -36,6 +36,14 @@ std::optional<std::string> DesktopPicturesFolder() {
   return answer;
 }
 
+// An XDG base folder's purnakka folder: the variable when it holds an absolute path (as the XDG
+// rules say), else the default under the home folder.
+fs::path XdgFolder(const char* variable, const char* home, const fs::path& underHome) {
+  if (variable && fs::path(variable).is_absolute()) return fs::path(variable) / "purnakka";
+  if (home && *home) return fs::path(home) / underHome / "purnakka";
+  return {};
+}
+
 }  // namespace
 
 fs::path ProgramFile() {
@@ -47,14 +55,20 @@ fs::path UserDataFolder() {
   return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
+fs::path UserSettingsFolder() {
+  return XdgConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
 fs::path UserPicturesFolder() {
   return ChoosePicturesFolder(DesktopPicturesFolder(), std::getenv("HOME"));
 }
 
 fs::path XdgDataFolder(const char* xdgDataHome, const char* home) {
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "purnakka";
-  if (home && *home) return fs::path(home) / ".local" / "share" / "purnakka";
-  return {};
+  return XdgFolder(xdgDataHome, home, fs::path(".local") / "share");
+}
+
+fs::path XdgConfigFolder(const char* xdgConfigHome, const char* home) {
+  return XdgFolder(xdgConfigHome, home, ".config");
 }
 
 fs::path ChoosePicturesFolder(const std::optional<std::string>& desktopPictures, const char* home) {

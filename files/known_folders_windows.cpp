@@ -42,6 +42,10 @@ fs::path UserDataFolder() {
   return roaming.empty() ? roaming : roaming / L"purnakka";
 }
 
+fs::path UserSettingsFolder() {
+  return UserDataFolder();  // one folder of the player's own, as Windows programs keep it
+}
+
 fs::path UserPicturesFolder() {
   const fs::path pictures = KnownFolder(FOLDERID_Pictures);
   std::error_code ec;

@@ -17,6 +17,7 @@ struct InputEvent {
   std::string text;
   float clock = 0;
   bool fromPad = false;  // a game controller's kPress: the prompts are typed on the keyboard
+  bool repeat = false;   // a held control's repeat: dropped when keys wait unread
 };
 
 }  // namespace purnakka

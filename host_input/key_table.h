@@ -31,6 +31,7 @@ std::optional<std::string> KeyFromName(std::string_view name);
 // is the space bar), plus "shift+1" to "shift+4", "f12", and the keypad with NumLock off as
 // "kp0" to "kp9" and "kp.".
 inline constexpr std::string_view kPressPicture = "f12";
+inline constexpr std::string_view kPressEnter = "enter";
 
 // What the game reads for a press; nothing for a press that gives the game no key (F12, an
 // unknown name, a character that code page 437 lacks).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,13 @@
 #include "machine/pc_display.h"
 
 namespace purnakka {
+
+// How the player has the window: its size when not in full screen, and whether it is.
+struct WindowShape {
+  int width = 0, height = 0;
+  bool fullscreen = false;
+  bool operator==(const WindowShape&) const = default;
+};
 
 // What differs between a window and a test run: showing a page, the keyboard, time, sleeping.
 // Everything else of the old PC is done once, in software, by the platform.
@@ -35,6 +43,9 @@ class Backend {
   // The game takes a typed line (a password, a name) until called with false: letter keys that
   // a backend uses for itself are text meanwhile.
   virtual void TypingLine(bool) {}
+  // The window as the player has it now, so that a change (Alt+Enter, a new size) can be
+  // remembered; nothing where there is no window of that kind.
+  virtual std::optional<WindowShape> Shape() const { return std::nullopt; }
 };
 
 }  // namespace purnakka

@@ -76,12 +76,20 @@ void Platform::TakeScreenshotIfDue() {
 void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
   for (InputEvent& e : events) {
     if (e.kind == InputEvent::Kind::kPress) {
-      if (e.fromPad && typing_) continue;
+      // A prompt is typed on the keyboard; the pad's Enter ends its line, so a player with only
+      // a pad is never stuck in it.
+      if (e.fromPad && typing_ && e.text != kPressEnter) continue;
+      // A held control's repeat never queues behind keys the game has not read: the newest
+      // press is never late, and the buffer never fills with repeats.
+      if (e.repeat && !keys_.empty()) continue;
       if (e.text == kPressPicture) {
         KeepPicture();
         continue;
       }
-      std::optional<std::string> key = DosKeyForPress(e.text);
+      // The player's bindings move the keyboard's keys outside the prompts; a pad's press is
+      // already the key of its bound action.
+      std::optional<std::string> key =
+          e.fromPad || typing_ ? DosKeyForPress(e.text) : settings_.keys.DosKeyFor(e.text);
       if (!key) continue;
       e = {InputEvent::Kind::kKey, std::move(*key), 0};
     }

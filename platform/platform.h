@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host_input/bindings.h"
 #include "host_input/input_source.h"
 #include "machine/key_buffer.h"
 #include "machine/pc_display.h"
@@ -28,6 +29,7 @@ struct PlatformSettings {
   std::string traceFile;
   std::string recordFile;
   std::string frameHashFile;
+  KeyBindings keys;  // the keyboard's keys for the game's actions; the game's own by default
 };
 
 // The services the game needs of its machine (the old PC's display, keyboard, clock, random

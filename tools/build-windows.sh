@@ -13,20 +13,8 @@ out="$top/build-windows"
 jobs="${PURNAKKA_JOBS:-$(nproc)}"
 target=x86_64-w64-mingw32
 
-packages=(g++-mingw-w64-x86-64-posix wine wine64 zip dpkg-dev cmake make g++ zlib1g-dev
-  console-setup-linux googletest)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$top/tools/install-deps.sh" --packages g++-mingw-w64-x86-64-posix wine wine64 zip dpkg-dev cmake \
+  make g++ zlib1g-dev console-setup-linux googletest
 
 deps="$out/deps"
 toolchain="$top/tools/mingw-w64.cmake"

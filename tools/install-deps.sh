@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when they are missing.
 # Usage: tools/install-deps.sh [play|test]
+#        tools/install-deps.sh --packages NAME...   (those, for the other build scripts)
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
-if [ "${1:-play}" = test ]; then
-  packages+=(libgtest-dev xvfb xauth libx11-dev xdotool clang libclang-rt-14-dev
+if [ "${1:-}" = --packages ]; then
+  shift
+  packages=("$@")
+elif [ "${1:-play}" = test ]; then
+  packages+=(libgtest-dev xvfb xauth libx11-dev xdotool x11-utils clang libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
   # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver.
   packages+=(emscripten node-acorn googletest chromium chromium-driver python3-selenium)
@@ -19,4 +23,4 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$sudo apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null

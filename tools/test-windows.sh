@@ -15,16 +15,7 @@ native="$top/build/purnakka"
 [ -x "$native" ] || { echo "test-windows: no $native; build the Linux program first" >&2; exit 2; }
 started=$SECONDS
 "$top/tools/build-windows.sh"
-packages=(xvfb xauth xdotool unzip)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$top/tools/install-deps.sh" --packages xvfb xauth xdotool unzip file
 
 # Wine reads the arguments and the file names in the locale's encoding.
 export LC_ALL=C.UTF-8
@@ -64,6 +55,30 @@ for binary in purnakka.exe SDL2.dll; do
   else
     failed=$((failed + 1))
     echo "FAIL: $binary holds a time stamp ($stamp) or a build folder"
+  fi
+done
+
+echo "== the program's icon, version and manifest, and what it says in a console"
+resources="$(x86_64-w64-mingw32-windres -i "$game/purnakka.exe" -O rc 2>/dev/null)"
+version="$("$native" --version | head -1 | grep -o '[0-9][0-9.]*$')"
+for wanted in "RT_GROUP_ICON" "RT_MANIFEST" "VALUE \"FileVersion\", \"$version\"" \
+  "VALUE \"OriginalFilename\", \"purnakka.exe\""; do
+  if grep -qF "$wanted" <<<"$resources"; then passed=$((passed + 1)); else
+    failed=$((failed + 1))
+    echo "FAIL: purnakka.exe has no $wanted among its resources"
+  fi
+done
+# --help, --version and a refused option say what the Linux program says, byte for byte.
+for arguments in --help --version --bogus; do
+  status=0
+  "$wine" "$game/purnakka.exe" $arguments >"$work/out.txt" 2>"$work/err.txt" || status=$?
+  linux_status=0
+  "$native" $arguments >"$work/linux-out.txt" 2>"$work/linux-err.txt" || linux_status=$?
+  check "$arguments on standard output" "$work/out.txt" "$work/linux-out.txt"
+  check "$arguments on standard error" "$work/err.txt" "$work/linux-err.txt"
+  if [ "$status" != "$linux_status" ]; then
+    failed=$((failed + 1))
+    echo "FAIL: $arguments ended with $status, on Linux with $linux_status"
   fi
 done
 

@@ -1,5 +1,6 @@
 # Sourced by the scripts that run the real window: a scratch directory `$work` and a virtual X
 # server of its own, both gone when the script ends (with the game, if `$game` holds its pid).
+# The game's settings file is looked for in the scratch directory, never in the user's.
 # VIRTUAL_SCREEN sets the server's screen (default 1280x1024x24).
 work="$(mktemp -d)"
 cleanup() {
@@ -14,3 +15,4 @@ Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SCREEN:-1280x1024x24}" -nolisten tcp >"$w
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+export XDG_CONFIG_HOME="$work/config"

@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string_view>
 #include <thread>
 
 #include "backends/page_scaler.h"
 #include "backends/sdl/sdl_events.h"
 #include "backends/window_size.h"
+#include "machine/palette.h"
 
 namespace purnakka {
 namespace {
@@ -32,10 +34,12 @@ class SdlBackend final : public Backend {
   double StartTimeOfDay() override;
   // Shown in the window's title for two seconds.
   void Notify(std::string_view message) override;
+  std::optional<WindowShape> Shape() const override;
 
  private:
   // Draws the page into the window; `force` after the window changed, else only when the page did.
   void Render(bool force);
+  void SetIcon();
 
   WindowSettings settings_;
   SdlEvents events_;  // the keyboard and the game controllers
@@ -49,12 +53,20 @@ class SdlBackend final : public Backend {
   Page drawn_{};
   bool everDrawn_ = false;
   double noticeUntil_ = 0;  // when the title returns to the game's name; 0: it has
+  WindowSize windowed_;     // the window's size when it is not in full screen
   std::chrono::steady_clock::time_point start_;
 };
 
 constexpr int kShownHeightWithAspect = 240;
 constexpr const char* kTitle = "Purnakka";
+// The window's class, by which docks and task bars find its desktop entry (StartupWMClass).
+constexpr const char* kWindowClass = "purnakka";
 constexpr double kNoticeSeconds = 2;
+
+// Why SDL opened no window, in its own words.
+std::string WindowRefused() {
+  return std::string("cannot open a window: ") + SDL_GetError();
+}
 
 // Where X11 or Wayland is the screen, the environment names it.
 bool HasDisplay() {
@@ -72,7 +84,7 @@ bool HasDisplay() {
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowSettings& settings)
-    : settings_(settings), start_(std::chrono::steady_clock::now()) {}
+    : settings_(settings), events_(settings.pad), start_(std::chrono::steady_clock::now()) {}
 
 std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::string& error) {
   auto backend = std::make_unique<SdlBackend>(settings);
@@ -92,8 +104,11 @@ bool SdlBackend::Init(std::string& error) {
   // The picture is already scaled; the window's own shared-memory surface shows it for next to
   // no processor time, where a texture behind the surface would go through a software GL.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  // SDL takes the class from these, on X11 and on Wayland; one the player set stays.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    error = WindowRefused();
     return false;
   }
   const char* current = SDL_GetCurrentVideoDriver();
@@ -105,17 +120,23 @@ bool SdlBackend::Init(std::string& error) {
   const int height = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  WindowSize size{kScreenWidth * settings_.scale, height * settings_.scale};
+  const bool sized = settings_.width > 0 && settings_.height > 0;
+  WindowSize size = sized ? WindowSize{settings_.width, settings_.height}
+                          : WindowSize{kScreenWidth * settings_.scale, height * settings_.scale};
   // A scale too large for the display gives the largest window of the same shape that fits.
-  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0)
-    size = FitWindowSize(size, {usable.w, usable.h}, {kScreenWidth, height});
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    size = sized ? KeepWithin(size, {usable.w, usable.h}, {kScreenWidth, height})
+                 : FitWindowSize(size, {usable.w, usable.h}, {kScreenWidth, height});
+  }
+  windowed_ = size;
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                              size.height, flags);
   if (!window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    error = WindowRefused();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth, height);
+  SetIcon();
   // Without controller support the keyboard still plays; the controllers already plugged in
   // arrive as added devices with the first events.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -125,6 +146,28 @@ bool SdlBackend::Init(std::string& error) {
   SDL_StartTextInput();
   Render(true);
   return true;
+}
+
+void SdlBackend::SetIcon() {
+  const int side = settings_.iconSize;
+  if (side <= 0 || settings_.icon.size() != static_cast<std::size_t>(side) * side) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;  // the window goes without: no reason to stop the game
+  for (int y = 0; y < side; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * icon->pitch);
+    for (int x = 0; x < side; ++x) {
+      const std::uint8_t index = settings_.icon[static_cast<std::size_t>(y) * side + x];
+      if (index >= kPalette.size()) {
+        row[x] = 0;  // clear
+        continue;
+      }
+      const Rgb& c = kPalette[index];
+      row[x] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    }
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 SdlBackend::~SdlBackend() {
@@ -211,7 +254,14 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
+  if (asked.resized && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
   if (asked.redraw) Render(true);
+}
+
+std::optional<WindowShape> SdlBackend::Shape() const {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return WindowShape{windowed_.width, windowed_.height, full};
 }
 
 }  // namespace purnakka

@@ -35,9 +35,38 @@ const char* PressForKey(SDL_Keycode code) {
       return "tab";
     case SDLK_F12:
       return "f12";
+    // Keys that give the game nothing unless the player binds them.
+    case SDLK_LCTRL:
+      return "lctrl";
+    case SDLK_RCTRL:
+      return "rctrl";
+    case SDLK_LSHIFT:
+      return "lshift";
+    case SDLK_RSHIFT:
+      return "rshift";
+    case SDLK_LALT:
+      return "lalt";
+    case SDLK_RALT:
+      return "ralt";
+    case SDLK_INSERT:
+      return "insert";
+    case SDLK_DELETE:
+      return "delete";
+    case SDLK_HOME:
+      return "home";
+    case SDLK_END:
+      return "end";
+    case SDLK_PAGEUP:
+      return "pageup";
+    case SDLK_PAGEDOWN:
+      return "pagedown";
     default:
-      return nullptr;
+      break;
   }
+  static constexpr const char* kFunctionKeys[] = {"f1", "f2", "f3", "f4",  "f5", "f6",
+                                                  "f7", "f8", "f9", "f10", "f11"};
+  if (code >= SDLK_F1 && code <= SDLK_F11) return kFunctionKeys[code - SDLK_F1];
+  return nullptr;
 }
 
 // The keypad's keys, which act as their labels when NumLock is off.
@@ -53,6 +82,8 @@ const char* KeypadPress(SDL_Keycode code) {
       return "kp3";
     case SDLK_KP_4:
       return "kp4";
+    case SDLK_KP_5:
+      return "kp5";
     case SDLK_KP_6:
       return "kp6";
     case SDLK_KP_7:
@@ -84,32 +115,38 @@ const char* ShiftedDigitPress(SDL_Scancode code) {
   }
 }
 
-std::optional<PadButton> PadButtonFor(Uint8 button) {
+std::optional<PadControl> ButtonControlFor(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
-      return PadButton::kA;
+      return PadControl::kA;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadControl::kB;
     case SDL_CONTROLLER_BUTTON_X:
-      return PadButton::kX;
+      return PadControl::kX;
     case SDL_CONTROLLER_BUTTON_Y:
-      return PadButton::kY;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return PadButton::kLeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return PadButton::kRightShoulder;
-    case SDL_CONTROLLER_BUTTON_START:
-      return PadButton::kStart;
+      return PadControl::kY;
     case SDL_CONTROLLER_BUTTON_BACK:
-      return PadButton::kBack;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return PadButton::kDpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return PadButton::kDpadRight;
+      return PadControl::kBack;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadControl::kStart;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return PadControl::kLeftStickButton;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return PadControl::kRightStickButton;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PadControl::kLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PadControl::kRightShoulder;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return PadButton::kDpadUp;
+      return PadControl::kDpadUp;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return PadButton::kDpadDown;
+      return PadControl::kDpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadControl::kDpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadControl::kDpadRight;
     default:
-      return std::nullopt;
+      return std::nullopt;  // the guide button is the system's
   }
 }
 
@@ -119,6 +156,12 @@ std::optional<PadAxis> PadAxisFor(Uint8 axis) {
       return PadAxis::kLeftX;
     case SDL_CONTROLLER_AXIS_LEFTY:
       return PadAxis::kLeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return PadAxis::kRightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      return PadAxis::kRightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return PadAxis::kLeftTrigger;
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
       return PadAxis::kRightTrigger;
     default:
@@ -170,17 +213,12 @@ bool KeyDown(const SDL_KeyboardEvent& key, bool& dropNextText, std::vector<Input
 
 }  // namespace
 
-// Game controllers come and go at any time; each one open is kept with its own key state.
+// Game controllers come and go at any time; all that are open are one input.
 struct SdlEvents::Pads {
-  struct Pad {
-    SDL_GameController* controller = nullptr;
-    GamepadKeys keys;
-  };
-  std::map<SDL_JoystickID, Pad> open;
-
+  explicit Pads(const PadBindings& bindings) : keys(bindings) {}
   ~Pads() {
-    for (auto& [id, pad] : open)
-      SDL_GameControllerClose(pad.controller);
+    for (auto& [id, controller] : open)
+      SDL_GameControllerClose(controller);
   }
 
   void Event(const SDL_Event& event, double now, std::vector<InputEvent>& events) {
@@ -192,31 +230,30 @@ struct SdlEvents::Pads {
         if (open.count(id)) {
           SDL_GameControllerClose(controller);  // already open: the add came twice
         } else {
-          open[id].controller = controller;
+          open[id] = controller;
         }
         break;
       }
       case SDL_CONTROLLERDEVICEREMOVED:
-        // What it held is let go with it; the keys it gave are in the key buffer already.
         if (auto pad = open.find(event.cdevice.which); pad != open.end()) {
-          SDL_GameControllerClose(pad->second.controller);
+          SDL_GameControllerClose(pad->second);
           open.erase(pad);
+          keys.Unplug(event.cdevice.which);
         }
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP: {
-        auto pad = open.find(event.cbutton.which);
-        const std::optional<PadButton> button = PadButtonFor(event.cbutton.button);
-        if (pad != open.end() && button) {
-          pad->second.keys.Button(*button, event.type == SDL_CONTROLLERBUTTONDOWN, now, events);
+        const std::optional<PadControl> button = ButtonControlFor(event.cbutton.button);
+        if (open.count(event.cbutton.which) && button) {
+          keys.Button(event.cbutton.which, *button, event.type == SDL_CONTROLLERBUTTONDOWN, now,
+                      events);
         }
         break;
       }
       case SDL_CONTROLLERAXISMOTION: {
-        auto pad = open.find(event.caxis.which);
         const std::optional<PadAxis> axis = PadAxisFor(event.caxis.axis);
-        if (pad != open.end() && axis) {
-          pad->second.keys.Axis(*axis, event.caxis.value / 32767.0, now, events);
+        if (open.count(event.caxis.which) && axis) {
+          keys.Axis(event.caxis.which, *axis, event.caxis.value / 32767.0);
         }
         break;
       }
@@ -225,18 +262,17 @@ struct SdlEvents::Pads {
     }
   }
 
-  void Repeat(double now, std::vector<InputEvent>& events) {
-    for (auto& [id, pad] : open)
-      pad.keys.Repeat(now, events);
-  }
+  std::map<SDL_JoystickID, SDL_GameController*> open;
+  GamepadKeys keys;
 };
 
-SdlEvents::SdlEvents() : pads_(std::make_unique<Pads>()) {}
+SdlEvents::SdlEvents(const PadBindings& bindings)
+    : bindings_(bindings), pads_(std::make_unique<Pads>(bindings)) {}
 
 SdlEvents::~SdlEvents() = default;
 
 void SdlEvents::Close() {
-  pads_ = std::make_unique<Pads>();
+  pads_ = std::make_unique<Pads>(bindings_);
 }
 
 SdlEvents::ForTheWindow SdlEvents::Take(double now, std::vector<InputEvent>& events) {
@@ -265,6 +301,7 @@ SdlEvents::ForTheWindow SdlEvents::Take(double now, std::vector<InputEvent>& eve
         pads_->Event(event, now, events);
         break;
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.resized = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_EXPOSED) {
           window.redraw = true;
@@ -274,7 +311,7 @@ SdlEvents::ForTheWindow SdlEvents::Take(double now, std::vector<InputEvent>& eve
         break;
     }
   }
-  pads_->Repeat(now, events);
+  pads_->keys.Settle(now, events);
   return window;
 }
 

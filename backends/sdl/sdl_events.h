@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "host_input/bindings.h"
 #include "host_input/input_event.h"
 
 namespace purnakka {
@@ -11,13 +12,14 @@ namespace purnakka {
 // keyboard, typed text, game controllers coming and going) and what the window itself must do.
 class SdlEvents {
  public:
-  SdlEvents();
+  explicit SdlEvents(const PadBindings& bindings);
   ~SdlEvents();
   SdlEvents(const SdlEvents&) = delete;
   SdlEvents& operator=(const SdlEvents&) = delete;
 
   struct ForTheWindow {
-    bool redraw = false;            // resized or uncovered
+    bool redraw = false;  // resized or uncovered
+    bool resized = false;
     bool switchFullScreen = false;  // Alt+Enter
   };
   // Takes every waiting event; `now` is the backend's clock, for the pads' repeats.
@@ -27,6 +29,7 @@ class SdlEvents {
 
  private:
   struct Pads;
+  PadBindings bindings_;
   std::unique_ptr<Pads> pads_;
   bool dropNextText_ = false;  // the text that follows a key already named
 };

@@ -58,32 +58,27 @@ namespace {
 // The browser's game pads in the standard layout, as page.js reads them: for each pad whether
 // it is there, then its buttons and axes in this order.
 constexpr int kPads = 4;
-constexpr std::array<PadButton, 11> kPadButtons = {
-    PadButton::kA,
-    PadButton::kX,
-    PadButton::kY,
-    PadButton::kLeftShoulder,
-    PadButton::kRightShoulder,
-    PadButton::kStart,
-    PadButton::kBack,
-    PadButton::kDpadLeft,
-    PadButton::kDpadRight,
-    PadButton::kDpadUp,
-    PadButton::kDpadDown,
+constexpr std::array<PadControl, 11> kPadControls = {
+    PadControl::kA,
+    PadControl::kX,
+    PadControl::kY,
+    PadControl::kLeftShoulder,
+    PadControl::kRightShoulder,
+    PadControl::kStart,
+    PadControl::kBack,
+    PadControl::kDpadLeft,
+    PadControl::kDpadRight,
+    PadControl::kDpadUp,
+    PadControl::kDpadDown,
 };
 constexpr std::array<PadAxis, 3> kPadAxes = {PadAxis::kLeftX, PadAxis::kLeftY,
                                              PadAxis::kRightTrigger};
-constexpr int kPadValues = 1 + kPadButtons.size() + kPadAxes.size();
-
-// One pad's last state and its keys.
-struct Pad {
-  std::array<double, kPadValues> state{};
-  GamepadKeys keys;
-};
+constexpr int kPadValues = 1 + kPadControls.size() + kPadAxes.size();
 
 class WebBackend final : public Backend {
  public:
-  explicit WebBackend(const WindowSettings& settings) : start_(emscripten_get_now() / 1000) {
+  explicit WebBackend(const WindowSettings& settings)
+      : start_(emscripten_get_now() / 1000), keys_(settings.pad) {
     std::uint8_t palette[48];
     for (std::size_t i = 0; i < kPalette.size(); ++i) {
       palette[3 * i] = kPalette[i].r;
@@ -146,27 +141,28 @@ class WebBackend final : public Backend {
     const double now = Now();
     for (int i = 0; i < kPads; ++i) {
       const double* polled = state.data() + i * kPadValues;
-      Pad& pad = pads_[i];
+      std::array<double, kPadValues>& last = pads_[i];
       if (polled[0] == 0) {
-        if (pad.state[0] != 0) pad = Pad{};
+        if (last[0] != 0) {
+          keys_.Unplug(i);
+          last = {};
+        }
         continue;
       }
-      for (std::size_t b = 0; b < kPadButtons.size(); ++b) {
+      for (std::size_t b = 0; b < kPadControls.size(); ++b) {
         const double value = polled[1 + b];
-        if (value != pad.state[1 + b]) pad.keys.Button(kPadButtons[b], value != 0, now, events);
+        if (value != last[1 + b]) keys_.Button(i, kPadControls[b], value != 0, now, events);
       }
-      for (std::size_t a = 0; a < kPadAxes.size(); ++a) {
-        const double value = polled[1 + kPadButtons.size() + a];
-        if (value != pad.state[1 + kPadButtons.size() + a])
-          pad.keys.Axis(kPadAxes[a], value, now, events);
-      }
-      std::copy(polled, polled + kPadValues, pad.state.begin());
-      pad.keys.Repeat(now, events);
+      for (std::size_t a = 0; a < kPadAxes.size(); ++a)
+        keys_.Axis(i, kPadAxes[a], polled[1 + kPadControls.size() + a]);
+      std::copy(polled, polled + kPadValues, last.begin());
     }
+    keys_.Settle(now, events);
   }
 
   double start_;
-  std::array<Pad, kPads> pads_;
+  std::array<std::array<double, kPadValues>, kPads> pads_{};  // each pad's last state
+  GamepadKeys keys_;                                          // all of them as one input
 };
 
 }  // namespace

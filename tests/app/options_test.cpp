@@ -41,6 +41,9 @@ TEST(ParseOptionsTest, RefusesBadCommandLinesWithOneLine) {
       {"--lang"},
       {"--lang", "sv"},
       {"--lang", "FI"},
+      {"--config"},
+      {"--config", ""},
+      {"--config", "a.conf", "--no-config"},
   };
   for (const auto& args : refused) {
     OptionsResult r = ParseOptions(args);
@@ -69,6 +72,29 @@ TEST(ParseOptionsTest, TakesEveryOption) {
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.autoplayGames, 2);
   EXPECT_EQ(o.recordFile, "r.txt");
+}
+
+// The command line wins over the settings file for its run; what it leaves out is the file's.
+TEST(ParseOptionsTest, TheCommandLineGoesOverTheSettingsFile) {
+  Options file;
+  file.scale = 5;
+  file.windowWidth = 1000;
+  file.windowHeight = 750;
+  file.language = Language::kEnglish;
+  file.speedPercent = 50;
+  file.keys.Bind(GameAction::kFire, {"lctrl"});
+  OptionsResult r = ParseOptions({"--lang", "fi"}, file);
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->language, Language::kFinnish);
+  EXPECT_EQ(r.options->speedPercent, 50);
+  EXPECT_EQ(r.options->windowWidth, 1000);
+  EXPECT_EQ(r.options->keys.KeysOf(GameAction::kFire), std::vector<std::string>{"lctrl"});
+  // A scale asked for is the window's size, not the one the player left it at.
+  r = ParseOptions({"--scale", "2"}, file);
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->scale, 2);
+  EXPECT_EQ(r.options->windowWidth, 0);
+  EXPECT_EQ(r.options->windowHeight, 0);
 }
 
 TEST(ParseOptionsTest, TakesTheEndsOfEveryRange) {
@@ -115,11 +141,18 @@ TEST(ParseOptionsTest, TimedemoPlaysItsScriptHeadless) {
 
 using OptionLines = std::vector<std::pair<std::string, std::string>>;
 
-// "  --scale N            window size..." lines of --help, as option and description.
+// "  --scale N            window size..." lines of --help, as option and description; every
+// line within 80 columns.
 OptionLines HelpOptionLines() {
   OptionLines lines;
   std::istringstream help(UsageText());
   for (std::string line; std::getline(help, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    if (line.rfind("     ", 0) == 0 && !lines.empty()) {
+      // A description goes on, indented, on the lines that follow.
+      lines.back().second.append(" ").append(line, line.find_first_not_of(' '));
+      continue;
+    }
     if (line.rfind("  -", 0) != 0) continue;
     const std::size_t gap = line.find("  ", 2);
     const std::size_t text = line.find_first_not_of(' ', gap);

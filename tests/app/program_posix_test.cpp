@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "support/page_png.h"
 #include "support/program_run.h"
+#include "support/screen_text.h"
 
 namespace purnakka {
 namespace {
@@ -31,6 +33,26 @@ TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
     EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"),
               testing::ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
   }
+}
+
+// The player's own settings file (here in XDG_CONFIG_HOME) is never read by a headless run,
+// which plays in Finnish whatever it says, nor made by one that finds none: a run of a test or a
+// replay is the same run for everyone.
+TEST(ProgramTest, AHeadlessRunNeverTouchesThePlayersSettings) {
+  ScratchDirectory dir;
+  std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+  std::filesystem::create_directories(dir / "config/purnakka");
+  testing::WriteFileText(dir / "config/purnakka/purnakka.conf", "language = en\n");
+  const std::string banner = "--headless --seed 1 --frames 100 --screenshot 100:banner.png";
+  auto run = RunProgramIn(dir.path(), banner);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  const auto page = testing::ReadPagePng(dir / "banner.png");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(testing::TextAt(*page, 12, 13, 17), "Pohjakummun pelit");
+  std::filesystem::remove_all(dir / "config");
+  EXPECT_EQ(RunProgramIn(dir.path(), banner).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "config"));
 }
 
 }  // namespace

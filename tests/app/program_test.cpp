@@ -194,5 +194,22 @@ INSTANTIATE_TEST_SUITE_P(Percentages, SpeedTest,
                          ::testing::Values(PaceCase{50, 70.0 / 6}, PaceCase{100, 70.0 / 3},
                                            PaceCase{200, 140.0 / 3}, PaceCase{300, 70.0}));
 
+// The settings file named with --config is read (a headless run uses one only when asked), a
+// bad line told with the file's name and its number and left out, and the run goes on.
+TEST(ProgramTest, TheSettingsFileNamedIsReadAndItsBadLineTold) {
+  ScratchDirectory dir;
+  std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
+  testing::WriteFileText(dir / "my.conf", "language = en\nscael = 4\n");
+  const auto run = RunProgramIn(dir.path(),
+                                "--config my.conf --headless --seed 1 --frames 100 "
+                                "--screenshot 100:banner.png");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "purnakka: my.conf:2: unknown setting \"scael\"; the line is ignored\n");
+  const auto page = testing::ReadPagePng(dir / "banner.png");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(testing::TextAt(*page, 12, 14, 16), "Pohjakumpu Games");
+  EXPECT_EQ(testing::ReadFileText(dir / "my.conf"), "language = en\nscael = 4\n");
+}
+
 }  // namespace
 }  // namespace purnakka

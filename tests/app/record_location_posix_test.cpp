@@ -5,9 +5,13 @@
 namespace purnakka {
 namespace {
 
-TEST(ShippedRecordTest, LiesInShareBesideTheProgramsFolder) {
+// In the games' data folder beside the program's, as Debian's games policy has it: the same from
+// bin/ (an install) and games/ (the package).
+TEST(ShippedRecordTest, LiesInTheGamesDataBesideTheProgramsFolder) {
   EXPECT_EQ(ShippedRecordBeside("/opt/game/bin/purnakka").lexically_normal(),
-            std::filesystem::path("/opt/game/share/purnakka/Data.dat"));
+            std::filesystem::path("/opt/game/share/games/purnakka/Data.dat"));
+  EXPECT_EQ(ShippedRecordBeside("/usr/games/purnakka").lexically_normal(),
+            std::filesystem::path("/usr/share/games/purnakka/Data.dat"));
   EXPECT_EQ(ShippedRecordBeside(""), std::filesystem::path());
 }
 

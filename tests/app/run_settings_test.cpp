@@ -36,6 +36,20 @@ TEST(RunSettingsTest, TheWindowIsAsTheCommandLineAsks) {
   }
 }
 
+TEST(RunSettingsTest, TheSettingsFilesChoicesReachTheWindowAndThePlatform) {
+  Options o;
+  o.windowWidth = 1000;
+  o.windowHeight = 750;
+  o.keys.Bind(GameAction::kFire, {"lctrl"});
+  o.pad.Bind(GameAction::kFire, {PadControl::kB});
+  const WindowSettings window = WindowSettingsFor(o);
+  EXPECT_EQ(window.width, 1000);
+  EXPECT_EQ(window.height, 750);
+  EXPECT_EQ(window.pad.ControlsOf(GameAction::kFire), std::vector<PadControl>{PadControl::kB});
+  EXPECT_EQ(window.icon.size(), static_cast<std::size_t>(window.iconSize * window.iconSize));
+  EXPECT_EQ(PlatformSettingsFor(o).keys.DosKeyFor("lctrl"), " ");
+}
+
 TEST(RunSettingsTest, OnlyAHeadlessRunHasAFrameBound) {
   struct Row {
     std::vector<std::string> args;

@@ -19,6 +19,11 @@ TEST(UserDataFolderTest, FollowsXdgDataHomeElseTheHomeFolder) {
   EXPECT_EQ(XdgDataFolder("", "/home/p"), fs::path("/home/p/.local/share/purnakka"));
   EXPECT_EQ(XdgDataFolder("data", "/home/p"), fs::path("/home/p/.local/share/purnakka"));
   EXPECT_EQ(XdgDataFolder(nullptr, nullptr), fs::path());
+  // The settings folder by the same rules.
+  EXPECT_EQ(XdgConfigFolder("/x/config", "/home/p"), fs::path("/x/config/purnakka"));
+  EXPECT_EQ(XdgConfigFolder(nullptr, "/home/p"), fs::path("/home/p/.config/purnakka"));
+  EXPECT_EQ(XdgConfigFolder("config", "/home/p"), fs::path("/home/p/.config/purnakka"));
+  EXPECT_EQ(XdgConfigFolder(nullptr, ""), fs::path());
 }
 
 TEST(PicturesFolderTest, TheDesktopsFolderThenPicturesInHomeThenHere) {

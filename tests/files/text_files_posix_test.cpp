@@ -16,6 +16,7 @@
 namespace purnakka {
 namespace {
 
+using testing::NamesIn;
 using testing::ReadFileText;
 using testing::ScratchDirectory;
 
@@ -59,15 +60,6 @@ namespace fs = std::filesystem;
 
 fs::perms PermissionsOf(const fs::path& path) {
   return fs::status(path).permissions();
-}
-
-// Entries of a folder, by name.
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST(ReplaceFileAtomicallyTest, KeepsTheModeOfTheFileItReplaces) {

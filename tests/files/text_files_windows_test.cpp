@@ -15,16 +15,9 @@ namespace purnakka {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::NamesIn;
 using testing::ReadFileText;
 using testing::ScratchDirectory;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Windows keeps no owner's write bit; its read-only mark is the player's word instead.
 TEST(ReplaceFileAtomicallyWindowsTest, LeavesAReadOnlyFileWhole) {

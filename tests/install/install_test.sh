@@ -2,7 +2,7 @@
 # The installed game: `cmake --install` lays out the program, the shipped record, the desktop
 # entry, the icons, the AppStream data and the manual page, and they validate; the installed
 # program keeps its record in the user's data folder. With "package", also the Debian package:
-# lintian finds no errors, and the program unpacked from it runs headless.
+# lintian finds nothing down to its info tags, and the program unpacked from it runs headless.
 # Usage: install_test.sh BUILD_DIR VERSION [package]
 set -euo pipefail
 build="$1" version="$2" what="${3:-install}"
@@ -38,9 +38,9 @@ check_user_record() {
 if [ "$what" = install ]; then
   root="$work/root"
   cmake --install "$build" --prefix "$root" >/dev/null
-  for f in bin/purnakka share/purnakka/Data.dat \
-           share/applications/io.purnakka.Purnakka.desktop \
-           share/metainfo/io.purnakka.Purnakka.metainfo.xml \
+  for f in bin/purnakka share/games/purnakka/Data.dat \
+           share/applications/io.purnakka.purnakka.desktop \
+           share/metainfo/io.purnakka.purnakka.metainfo.xml \
            share/doc/purnakka/copyright share/man/man6/purnakka.6.gz; do
     [ -f "$root/$f" ] || fail "cmake --install did not lay out $f"
   done
@@ -49,16 +49,25 @@ if [ "$what" = install ]; then
     [ -f "$icon" ] || fail "no ${size}x${size} icon"
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not $size pixels a side"
   done
-  desktop-file-validate "$root/share/applications/io.purnakka.Purnakka.desktop"
-  appstreamcli validate --no-net "$root/share/metainfo/io.purnakka.Purnakka.metainfo.xml"
+  desktop-file-validate "$root/share/applications/io.purnakka.purnakka.desktop"
+  appstreamcli validate --no-net "$root/share/metainfo/io.purnakka.purnakka.metainfo.xml"
   [ "$("$root/bin/purnakka" --version)" = "purnakka $version" ] || fail "--version"
-  # The manual page reads without complaint and describes every option that --help lists.
+  # The manual page reads without complaint and describes the options that --help lists, and
+  # only those, each with its whole description.
   manual="$(MANWIDTH=100 man --warnings -l "$root/share/man/man6/purnakka.6.gz" 2>"$work/man.err")"
   [ -s "$work/man.err" ] && fail "the manual page: $(cat "$work/man.err")"
-  for option in $("$root/bin/purnakka" --help | grep -o -- '--[a-z-]*' | sort -u); do
-    grep -qE -- "^ *(-[a-z], )?$option( |$)" <<<"$manual" || fail "the manual page lacks $option"
-  done
-  check_user_record "$root/bin/purnakka" "$root/share/purnakka/Data.dat"
+  help="$("$root/bin/purnakka" --help)"
+  listed="$(grep -oE -- '^  --[a-z-]+' <<<"$help" | tr -d ' ' | sort)"
+  # The page's own source: each option is a tag line after .TP, "\fB\-\-name\fR ...".
+  described="$(zcat "$root/share/man/man6/purnakka.6.gz" | awk 'tag && /^\\fB\\-/ { print } { tag = /^\.TP/ }' |
+    sed -E 's/^\\fB([^\\]|\\-)*/&\n/; s/\n.*//; s/^\\fB//; s/\\-/-/g' | sort)"
+  [ "$listed" = "$described" ] || fail "the manual page describes $(echo $described), --help lists $(echo $listed)"
+  unwrapped="$(MANWIDTH=10000 man -l "$root/share/man/man6/purnakka.6.gz" 2>/dev/null | tr -s ' ')"
+  while read -r description; do
+    grep -qF -- "$description" <<<"$unwrapped" || fail "the manual page lacks or cuts \"$description\""
+  done < <("$build/option_rows" | cut -f 5)
+  awk 'length($0) > 80 { exit 1 }' <<<"$help" || fail "a line of --help is wider than 80 columns"
+  check_user_record "$root/bin/purnakka" "$root/share/games/purnakka/Data.dat"
   echo "ok: the installed files are in place and validate"
 else
   (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null)
@@ -68,13 +77,15 @@ else
   for library in libsdl2 libpng; do
     grep '^Depends:' <<<"$info" | grep -q "$library" || fail "the package does not depend on $library"
   done
-  lintian --fail-on error "$deb" || fail "lintian reports errors"
+  # Clean at the info level too: hardened, stripped as Debian strips, the data where its games
+  # policy puts it, the licence in its machine-readable form.
+  lintian --display-info --fail-on error,warning,info "$deb" || fail "lintian reports tags"
   dpkg-deb -x "$deb" "$work/unpacked"
   # The licence, in Debian's machine-readable form.
   copyright="$work/unpacked/usr/share/doc/purnakka/copyright"
   head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not in the machine-readable format"
   grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not give the MIT (Expat) licence"
-  check_user_record "$work/unpacked/usr/games/purnakka" "$work/unpacked/usr/share/purnakka/Data.dat"
-  echo "ok: the package builds, lintian finds no errors, and its program runs headless"
+  check_user_record "$work/unpacked/usr/games/purnakka" "$work/unpacked/usr/share/games/purnakka/Data.dat"
+  echo "ok: the package builds, lintian finds nothing, and its program runs headless"
 fi

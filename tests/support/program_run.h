@@ -8,7 +8,8 @@ namespace purnakka::testing {
 
 // Runs the purnakka program with the arguments (a shell command line fragment) in a fresh
 // scratch directory, and gives its exit status and what it wrote on standard error. The
-// environment, if given, is the arguments of env(1) that come before the program. On Windows the
+// environment, if given, is the arguments of env(1) that come before the program; the settings
+// folder is the directory's config/ (on Linux) unless it says otherwise. On Windows the
 // arguments are taken apart as the shell would (words, '...' and "..." quoting) and the
 // environment may only set (NAME=VALUE) and unset (-u NAME) variables.
 struct ProgramRun {
@@ -36,6 +37,9 @@ class ScratchDirectory {
 
 // The words of a command line fragment: split at blanks, '...' and "..." quoting a blank.
 std::vector<std::string> ShellWords(const std::string& line);
+
+// The names of a folder's entries, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 std::string ReadFileText(const std::filesystem::path& path);
 void WriteFileText(const std::filesystem::path& path, const std::string& text);

@@ -8,7 +8,9 @@ namespace purnakka::testing {
 
 ProgramRun RunProgramIn(const std::filesystem::path& directory, const std::string& arguments,
                         const std::string& environment) {
-  const std::string command = "cd '" + directory.string() + "' && env " + environment +
+  // The settings file a window run would use is the scratch directory's, never the user's.
+  const std::string command = "cd '" + directory.string() + "' && XDG_CONFIG_HOME='" +
+                              (directory / "config").string() + "' env " + environment +
                               " '" PURNAKKA_BINARY "' " + arguments + " >stdout.txt 2>stderr.txt";
   const int raw = std::system(command.c_str());
   ProgramRun run;

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "machine/program_end.h"
 #include "platform/platform.h"
+#include "window/virtual_pad.h"
 
 namespace purnakka {
 namespace {
@@ -62,7 +63,6 @@ const Step kSteps[] = {
 class VirtualPadBackend final : public Backend {
  public:
   explicit VirtualPadBackend(std::unique_ptr<Backend> window) : window_(std::move(window)) {}
-  ~VirtualPadBackend() override { Unplug(); }
 
   void Show(const Page& page) override {
     ++frames_;
@@ -90,47 +90,27 @@ class VirtualPadBackend final : public Backend {
  private:
   void Do(const Step& step) {
     switch (step.action) {
-      case Action::kPlug: {
-        SDL_VirtualJoystickDesc pad{};
-        pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-        pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        pad.name = "Virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&pad);
-        joystick_ = index < 0 ? nullptr : SDL_JoystickOpen(index);
-        if (!joystick_)
-          std::fprintf(stderr, "gamepad_driver: no virtual pad: %s\n", SDL_GetError());
+      case Action::kPlug:
+        pad_ = std::make_unique<testing::VirtualPad>();
         std::printf("plugged at frame %d\n", frames_);
         break;
-      }
       case Action::kUnplug:
         std::printf("unplugged at frame %d\n", frames_);
-        Unplug();
+        pad_.reset();
         break;
       case Action::kButtonDown:
       case Action::kButtonUp:
-        SDL_JoystickSetVirtualButton(joystick_, step.control, step.action == Action::kButtonDown);
+        pad_->Button(step.control, step.action == Action::kButtonDown);
         break;
       case Action::kAxis:
-        SDL_JoystickSetVirtualAxis(joystick_, step.control, static_cast<Sint16>(step.value));
+        pad_->Axis(step.control, step.value);
         break;
     }
     std::fflush(stdout);
   }
 
-  void Unplug() {
-    if (!joystick_) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-    SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-  }
-
   std::unique_ptr<Backend> window_;
-  SDL_Joystick* joystick_ = nullptr;
+  std::unique_ptr<testing::VirtualPad> pad_;
   int frames_ = 0;
   int polls_ = 0;
   std::size_t next_ = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real SDL2 window under a virtual X server: frames are shown, and closing the window ends
-# the program with status 0, leaving the record file as it was.
+# The real SDL2 window under a virtual X server: frames are shown, the window carries the game's
+# icon and the class that its desktop entry names (so that docks group it), and closing the
+# window ends the program with status 0, leaving the record file as it was.
 # Usage: window_test.sh PURNAKKA CLOSE_WINDOW DATA_DAT
 set -euo pipefail
 purnakka="$1" close_window="$2" data="$3"
@@ -16,6 +17,13 @@ echo "frames shown in 3 seconds: $frames"
 if [ "$frames" -lt 30 ]; then
   echo "FAIL: the window showed too few frames"; cat "$work/game.log"; exit 1
 fi
+window=$(xdotool search --name "^Purnakka$" | head -n 1)
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/p')
+entry=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")"/../../desktop/*.desktop)
+if [ -z "$class" ] || [ "$class" != "$entry" ]; then
+  echo "FAIL: the window's class is \"$class\", the desktop entry's StartupWMClass \"$entry\""; exit 1
+fi
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || { echo "FAIL: the window has no icon"; exit 1; }
 "$close_window" Purnakka
 status=0
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
