@@ -137,6 +137,7 @@ void StartGame(Game& game) {
 
 void PlayGame(Game& game) {
   GameState& s = game.state;
+  game.platform.SetInPlay(true);
   for (s.episode = s.startEpisode; s.episode <= 2; s.episode += 1) {
     s.health = kBaseHealth + s.cheatBonus;
     for (s.level = 0; s.level <= 2; s.level += 1) {
@@ -165,6 +166,7 @@ void PlayGame(Game& game) {
     if (s.health <= 0) break;
     s.score += kEpisodeBonus;
   }
+  game.platform.SetInPlay(false);
   if (s.health > 0) ShowEnding(game);
 }
 

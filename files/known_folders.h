@@ -16,6 +16,10 @@ std::filesystem::path ProgramFile();
 // ~/.local/share/purnakka) on Linux, %APPDATA%\purnakka on Windows.
 std::filesystem::path UserDataFolder();
 
+// What the player can do when the record file is missing, in the host's terms (the fatal
+// error's detail says it after the file's name).
+std::string MissingRecordHint();
+
 // The folder of the player's settings file: $XDG_CONFIG_HOME/purnakka (by default
 // ~/.config/purnakka) on Linux, %APPDATA%\purnakka (beside the record) on Windows.
 std::filesystem::path UserSettingsFolder();

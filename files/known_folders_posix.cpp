@@ -55,6 +55,10 @@ fs::path UserDataFolder() {
   return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
+std::string MissingRecordHint() {
+  return "tools/play.sh puts the shipped one in place; --data FILE names another";
+}
+
 fs::path UserSettingsFolder() {
   return XdgConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }

@@ -42,6 +42,10 @@ fs::path UserDataFolder() {
   return roaming.empty() ? roaming : roaming / L"purnakka";
 }
 
+std::string MissingRecordHint() {
+  return "tools/play.sh puts the shipped one in place; --data FILE names another";
+}
+
 fs::path UserSettingsFolder() {
   return UserDataFolder();  // one folder of the player's own, as Windows programs keep it
 }

@@ -1,16 +1,44 @@
-// The record's lock in the browser. For now the hold is had at once: one page runs one copy.
-// The page's lock across tabs (and reading the stored record again under it) goes here.
+// The record's lock in the browser: the page's own lock across its tabs (page_storage.js), with
+// the stored folder read again from IndexedDB under it, so that the record the game reads after
+// Take is what any tab stored last; the release stores the folder before another tab may take
+// the lock. Without a page (the node builds of the tests) one process is all there is.
+#include <emscripten.h>
+
 #include "files/record_lock.h"
+
+// clang-format off
+EM_JS(int, purnakka_page_keeps_records, (), {
+  return typeof purnakkaPage !== 'undefined' ? 1 : 0;
+});
+// Two of the program's few waits for the page (web_build.cmake lists them).
+EM_ASYNC_JS(void, purnakka_page_take_record, (const char* path), {
+  await purnakkaPage.takeRecord(UTF8ToString(path));
+});
+EM_ASYNC_JS(void, purnakka_page_give_record_back, (), {
+  await purnakkaPage.giveRecordBack();
+});
+// clang-format on
 
 namespace purnakka {
 namespace {
 
-class PageLock final : public RecordLock {};
+class PageLock final : public RecordLock {
+ public:
+  explicit PageLock(bool held) : held_(held) {}
+  ~PageLock() override {
+    if (held_) purnakka_page_give_record_back();
+  }
+
+ private:
+  bool held_;
+};
 
 }  // namespace
 
-std::unique_ptr<RecordLock> RecordLock::Take(const std::string&, std::string&) {
-  return std::make_unique<PageLock>();
+std::unique_ptr<RecordLock> RecordLock::Take(const std::string& recordPath, std::string&) {
+  const bool page = purnakka_page_keeps_records() != 0;
+  if (page) purnakka_page_take_record(recordPath.c_str());
+  return std::make_unique<PageLock>(page);
 }
 
 }  // namespace purnakka

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "files/known_folders.h"
 #include "files/record_lock.h"
 #include "files/text_files.h"
 #include "files/utf8_path.h"
@@ -185,10 +186,8 @@ void ReadRecord(Game& game) {
   Platform& machine = game.platform;
   const std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
   if (!bytes) {
-    machine.FatalError("File not found",
-                       "no record file " + Absolute(machine.dataFile()) +
-                           " (tools/play.sh puts the shipped one in place; --data FILE names "
-                           "another)");
+    machine.FatalError("File not found", "no record file " + Absolute(machine.dataFile()) + " (" +
+                                             MissingRecordHint() + ")");
   }
   const std::optional<StoredRecord> record = ParseRecord(*bytes);
   if (!record) machine.FatalError("Input past end of file");

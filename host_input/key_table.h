@@ -32,6 +32,9 @@ std::optional<std::string> KeyFromName(std::string_view name);
 // "kp0" to "kp9" and "kp.".
 inline constexpr std::string_view kPressPicture = "f12";
 inline constexpr std::string_view kPressEnter = "enter";
+// The player went away (a hidden tab, a lost focus): the game pauses as P does, but only in play
+// and not already in the pause, so that it never types a P or ends a pause.
+inline constexpr std::string_view kPressAway = "away";
 
 // What the game reads for a press; nothing for a press that gives the game no key (F12, an
 // unknown name, a character that code page 437 lacks).

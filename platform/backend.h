@@ -43,6 +43,9 @@ class Backend {
   // The game takes a typed line (a password, a name) until called with false: letter keys that
   // a backend uses for itself are text meanwhile.
   virtual void TypingLine(bool) {}
+  // A game is being played (levels, boss fights and their intros) until called with false: the
+  // page leaves Tab to the game meanwhile, and gives it back to the page's buttons afterwards.
+  virtual void InPlay(bool) {}
   // The window as the player has it now, so that a change (Alt+Enter, a new size) can be
   // remembered; nothing where there is no window of that kind.
   virtual std::optional<WindowShape> Shape() const { return std::nullopt; }

@@ -73,7 +73,7 @@ void Platform::TakeScreenshotIfDue() {
 
 // --- keyboard
 
-void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) {
+void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, bool waiting) {
   for (InputEvent& e : events) {
     if (e.kind == InputEvent::Kind::kPress) {
       // A prompt is typed on the keyboard; the pad's Enter ends its line, so a player with only
@@ -86,10 +86,17 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) 
         KeepPicture();
         continue;
       }
-      // The player's bindings move the keyboard's keys outside the prompts; a pad's press is
-      // already the key of its bound action.
-      std::optional<std::string> key =
-          e.fromPad || typing_ ? DosKeyForPress(e.text) : settings_.keys.DosKeyFor(e.text);
+      std::optional<std::string> key;
+      if (e.text == kPressAway) {
+        // The game's own pause key, whatever the bindings. Frames go on only in play; the pause
+        // and the prompts wait without them.
+        if (!inPlay_ || waiting || typing_) continue;
+        key = "p";
+      } else {
+        // The player's bindings move the keyboard's keys outside the prompts; a pad's press is
+        // already the key of its bound action.
+        key = e.fromPad || typing_ ? DosKeyForPress(e.text) : settings_.keys.DosKeyFor(e.text);
+      }
       if (!key) continue;
       e = {InputEvent::Kind::kKey, std::move(*key), 0};
     }
@@ -116,11 +123,16 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot) 
 void Platform::PumpInput(bool waiting) {
   std::vector<InputEvent> events;
   backend_.TakeEvents(events);
-  Deliver(events, false);
+  Deliver(events, false, waiting);
   if (source_) {
     source_->Pump(framesPresented_, waiting, events);
-    Deliver(events, true);
+    Deliver(events, true, waiting);
   }
+}
+
+void Platform::SetInPlay(bool inPlay) {
+  inPlay_ = inPlay;
+  backend_.InPlay(inPlay);
 }
 
 void Platform::KeepPicture() {

@@ -73,6 +73,8 @@ class Platform {
   // Puts a key into the buffer as if typed (tests, tools).
   void PushKey(std::string key) { keys_.Push(std::move(key)); }
   void AttachInput(InputSource* source) { source_ = source; }
+  // The driver marks the game in play (levels, boss fights and their intros); see kPressAway.
+  void SetInPlay(bool inPlay);
 
   // --- time
   // Seconds since midnight at the clock's tick, as the game reads it for play times and the seed.
@@ -112,7 +114,7 @@ class Platform {
 
  private:
   void PumpInput(bool waiting);
-  void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot);
+  void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, bool waiting);
   void ShowCurrentPage();
   void ShowFlippedPage();
   // F12: the page on view kept as a picture, and the player told where.
@@ -134,6 +136,7 @@ class Platform {
   double speed_ = 1;
   std::int64_t framesPresented_ = 0;
   bool typing_ = false;
+  bool inPlay_ = false;
   bool inFatalError_ = false;
   bool screenshotFailed_ = false;
   bool flipPending_ = false;           // a flipped page waits for the retrace to come into view

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for the browser with Debian's emscripten: the site (index.html, page.js,
-# page.css, purnakka.js, purnakka.wasm) into OUTDIR (default build-web/site), and beside it
+# page.css, purnakka.js, purnakka.wasm, the manifest, icons and service worker, site.json, and a
+# .gz and .br copy beside each file) into OUTDIR (default build-web/site), and beside it
 # build-web/purnakka_node.js, the same program for node (headless runs on the real files).
 # Usage: tools/build-web.sh [OUTDIR]
 set -euo pipefail
@@ -8,7 +9,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$top/build-web/site}"
 build="$top/build-web"
 
-packages=(emscripten node-acorn cmake make g++ zlib1g-dev console-setup-linux)
+packages=(emscripten node-acorn cmake make g++ zlib1g-dev libpng-dev console-setup-linux brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -29,9 +30,9 @@ toolchain="$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platfo
 [ -f "$toolchain" ] || toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
-cmake --build "$build" -j "${PURNAKKA_JOBS:-4}" --target purnakka purnakka_node purnakka_web_tests
+cmake --build "$build" -j "${PURNAKKA_JOBS:-4}" --target purnakka_site purnakka_node purnakka_web_tests
 if [ "$(readlink -f "$out")" != "$(readlink -f "$build/site")" ]; then
   mkdir -p "$out"
-  cp "$build"/site/* "$out"/
+  cp -p "$build"/site/* "$out"/
 fi
 echo "The site is in $out"

@@ -1,5 +1,6 @@
 // Build step: draws the desktop icon at every size into FOLDER/SIZExSIZE/apps/purnakka.png,
-// the layout of an icon theme; with --ico, into one Windows icon file of PNG pictures.
+// the layout of an icon theme; with --ico, into one Windows icon file of PNG pictures; with
+// --flat, at the sizes named into FOLDER/icon-SIZE.png (the web page's icons).
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -71,8 +72,18 @@ int WriteIco(const std::string& file) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--ico") return WriteIco(argv[2]);
+  if (argc >= 4 && std::string(argv[1]) == "--flat") {
+    std::error_code error;
+    std::filesystem::create_directories(argv[2], error);
+    for (int i = 3; i < argc; ++i) {
+      const std::string file =
+          (std::filesystem::path(argv[2]) / ("icon-" + std::string(argv[i]) + ".png")).string();
+      if (!DrawIcon(std::stoi(argv[i]), file)) return 1;
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: icon_generator FOLDER | --ico FILE\n");
+    std::fprintf(stderr, "usage: icon_generator FOLDER | --ico FILE | --flat FOLDER SIZE...\n");
     return 2;
   }
   for (int size : purnakka::kAppIconSizes) {

@@ -11,7 +11,7 @@ elif [ "${1:-play}" = test ]; then
   packages+=(libgtest-dev xvfb xauth libx11-dev xdotool x11-utils clang libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
   # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver.
-  packages+=(emscripten node-acorn googletest chromium chromium-driver python3-selenium)
+  packages+=(emscripten node-acorn googletest chromium chromium-driver python3-selenium brotli)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Serves the site that tools/build-web.sh built on this machine only, and prints its address.
+# A file asked for is sent from its .br or .gz copy when the browser takes that encoding (with
+# the file's own type, Content-Encoding and Vary: Accept-Encoding); every answer says no-cache,
+# so a browser asks again and gets a new build at once (the service worker keeps the offline copy).
 # Usage: tools/serve-web.sh [SITEDIR] [PORT]   (default build-web/site, port 8080)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -7,13 +10,55 @@ site="${1:-$top/build-web/site}"
 port="${2:-8080}"
 [ -f "$site/index.html" ] || { echo "No site in $site: run tools/build-web.sh first" >&2; exit 1; }
 exec /usr/bin/python3 - "$site" "$port" <<'PY'
-import functools, http.server, sys
+import email.utils, functools, http.server, os, sys
 site, port = sys.argv[1], int(sys.argv[2])
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+def accepted(header):
+    taken = set()
+    for item in (header or "").split(","):
+        name, _, params = item.partition(";")
+        q = params.strip()
+        if q.startswith("q=") and float(q[2:] or 0) == 0:
+            continue
+        taken.add(name.strip().lower())
+    return taken
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".json": "application/json", ".webmanifest": "application/manifest+json"}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if os.path.isfile(path):
+            taken = accepted(self.headers.get("Accept-Encoding"))
+            for encoding, ext in ENCODINGS:
+                if encoding in taken and os.path.isfile(path + ext):
+                    return self.send_encoded(path, path + ext, encoding)
+        return super().send_head()
+
+    def send_encoded(self, path, encoded, encoding):
+        file = open(encoded, "rb")
+        stat = os.fstat(file.fileno())
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(stat.st_size))
+        self.send_header("Last-Modified", email.utils.formatdate(stat.st_mtime, usegmt=True))
+        self.end_headers()
+        return file
+
+    def end_headers(self):
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
     def log_message(self, *args):
         pass
+
 server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Handler, directory=site))
 print(f"Purnakka is served at http://127.0.0.1:{server.server_address[1]}/", flush=True)
 server.serve_forever()

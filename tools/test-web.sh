@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build and its tests: the site built with emscripten, its unit tests and the
-# recorded game's replay under node, then the page in a real headless Chromium. Needs the native
-# build in build/ (tools/test.sh makes it first).
+# recorded game's replay under node, then the page in a real headless Chromium (the game, and the
+# page as a player's app), and a rebuild after a change to page.js alone. Needs the native build
+# in build/ (tools/test.sh makes it first).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/build-web.sh" "$top/build-web/site"
@@ -11,6 +12,11 @@ echo "== the recorded game under node"
 "$top/tests/web/node_replay_test.sh" "$top/build-web/purnakka_node.js" "$top/build/purnakka" "$top"
 echo "== the page in Chromium"
 /usr/bin/python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
+echo "== the page as a player's app"
+/usr/bin/python3 "$top/tests/web/page_app_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
+echo "== the site rebuilt after a change to page.js alone"
+"$top/tests/web/site_rebuild_test.sh" "$top"
 for file in purnakka.wasm purnakka.js; do
-  echo "$file: $(stat -c %s "$top/build-web/site/$file") bytes, $(gzip -9c "$top/build-web/site/$file" | wc -c) gzipped"
+  echo "$file: $(stat -c %s "$top/build-web/site/$file") bytes," \
+    "$(stat -c %s "$top/build-web/site/$file.gz") gzipped, $(stat -c %s "$top/build-web/site/$file.br") brotli"
 done

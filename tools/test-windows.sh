@@ -6,7 +6,8 @@
 #     hashes, trace and Data.dat as the Linux build (build/purnakka) and the goldens,
 #   - writes --frame-hashes to standard output byte for byte as to a file,
 #   - opens the window on a virtual X display, takes keys (F12, Escape) and quits, keeping the
-#     player's record in %APPDATA%\purnakka and the picture in the Pictures folder.
+#     player's record and settings in %APPDATA%\purnakka and the picture in the Pictures
+#     folder.
 # Usage: tools/test-windows.sh   (after the Linux build in build/, as tools/test.sh runs it)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -118,7 +119,8 @@ check "frame hashes on standard output" "$work/stdout-hashes.txt" "$work/linux-h
 echo "== the window under wine"
 appdata="$("$wine" cmd /c echo %APPDATA% | tr -d '\r')"
 record="$("$wine" winepath -u "$appdata\\purnakka\\Data.dat" 2>/dev/null | tr -d '\r')"
-rm -f "$record"
+settings="$("$wine" winepath -u "$appdata\\purnakka\\purnakka.conf" 2>/dev/null | tr -d '\r')"
+rm -f "$record" "$settings"
 # As a double-click starts it: in its own folder, with no arguments.
 (cd "$game" && exec env -u SDL_VIDEODRIVER "$wine" "$game/purnakka.exe" >"$work/window.log" 2>&1) &
 game_pid=$!
@@ -151,6 +153,11 @@ else
     cat "$work/window.log"
   fi
   check "the player's record in %APPDATA%" "$record" "$top/data/Data.dat"
+  # The first window run writes the settings, at their defaults, beside the record.
+  if grep -q '^scale = 3' "$settings" 2>/dev/null; then passed=$((passed + 1)); else
+    failed=$((failed + 1))
+    echo "FAIL: no settings in %APPDATA%\\purnakka\\purnakka.conf"
+  fi
   check "the shipped record beside the .exe" "$game/Data.dat" "$top/data/Data.dat"
 fi
 kill "$game_pid" 2>/dev/null || true

@@ -1,12 +1,16 @@
 'use strict';
-// The page around the game: the canvas, the keys and buttons, the stored record, and the command
-// line from the address (index.html?args=--headless%20--input%20game.txt). The program calls the
-// functions of window.purnakkaPage; everything else here belongs to the page.
+// The page around the game: the canvas, the keys and buttons, the messages, and the command line
+// from the address (index.html?args=--headless%20--input%20game.txt). The program calls the
+// functions of window.purnakkaPage; everything else here belongs to the page. What the page
+// keeps is page_storage.js; loading the program and the offline copy, page_loading.js.
+//
+// Two kinds of run. The page's own play (no ?args=, or only --lang) works in the stored folder:
+// the player's record. A run given by a link works in a scratch folder with a copy of the shipped
+// record; nothing it writes is ever stored, and what it writes is offered for download when it
+// ends. So no link can change what the page keeps.
 (function () {
   const kWidth = 320;
   const kHeight = 200;
-  const kStoredFolder = '/play';  // the working folder: Data.dat lives here, kept in IndexedDB
-  const kShippedRecord = '/shipped/Data.dat';
 
   const canvas = document.getElementById('canvas');
   const context = canvas.getContext('2d');
@@ -16,23 +20,73 @@
   const stdout = document.getElementById('stdout');
   const message = document.getElementById('message');
   const notice = document.getElementById('notice');
+  const storageLine = document.getElementById('storage');
 
   let colours = new Uint32Array(16);  // the palette as ImageData words
   let keepAspect = true;
   let typing = false;
+  let inPlay = false;
+  let running = false;  // the program has started and not yet ended
   let presses = [];
   let printed = [];
   let printTimer = 0;
   let noticeTimer = 0;
 
+  const kept = PurnakkaStorage({
+    say: say,
+    notify: notify,
+    showStorage: showStorage,
+    download: download,
+  });
+  const settings = kept.settings;
+  const loader = PurnakkaLoading({sayWithReload: sayWithReload});
+
   // --- the picture
+
+  const kScaleKey = 'purnakka.scale';
+  let wholePixels = settings.get(kScaleKey) === 'whole';
+  const wholeButton = document.getElementById('whole');
+
+  // The largest whole-number scale of each axis that fits (the 4:3 shape as near as whole
+  // numbers give it: 5 x 6 exactly), in device pixels; null when not even 1 x 1 fits.
+  function wholeScale(width, height) {
+    for (let across = Math.floor(width / kWidth); across >= 1; --across) {
+      const down = keepAspect ? Math.round(across * 1.2) : across;
+      if (kHeight * down <= height) return {across: across, down: down};
+    }
+    return null;
+  }
 
   function fitCanvas() {
     const shapeHeight = keepAspect ? 240 : 200;
-    const scale = Math.min(screen.clientWidth / kWidth, screen.clientHeight / shapeHeight);
-    canvas.style.width = Math.max(1, Math.floor(kWidth * scale)) + 'px';
-    canvas.style.height = Math.max(1, Math.floor(shapeHeight * scale)) + 'px';
+    const ratio = window.devicePixelRatio || 1;
+    let width;
+    let height;
+    const whole = wholePixels &&
+        wholeScale(screen.clientWidth * ratio, screen.clientHeight * ratio);
+    if (whole) {
+      width = kWidth * whole.across / ratio;
+      height = kHeight * whole.down / ratio;
+    } else {
+      const scale = Math.min(screen.clientWidth / kWidth, screen.clientHeight / shapeHeight);
+      width = Math.max(1, Math.floor(kWidth * scale));
+      height = Math.max(1, Math.floor(shapeHeight * scale));
+    }
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
   }
+
+  function showScaling() {
+    wholeButton.setAttribute('aria-pressed', wholePixels ? 'true' : 'false');
+  }
+
+  wholeButton.addEventListener('click', function () {
+    wholePixels = !wholePixels;
+    settings.set(kScaleKey, wholePixels ? 'whole' : 'fit');
+    showScaling();
+    fitCanvas();
+    canvas.focus();
+  });
 
   function paletteWords(rgb) {
     const words = new Uint32Array(16);
@@ -47,10 +101,22 @@
     for (let i = 0; i < kWidth * kHeight; ++i) target[i] = colours[page[i] & 15];
   }
 
+  function download(name, blob) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+
   // F12 or the button: the page on view as a PNG download, numbered as the window numbers them.
+  let picturesThisVisit = 0;
   function keepPicture(page) {
-    const count = Number(localStorage.getItem('purnakka.pictures') || 0) + 1;
-    localStorage.setItem('purnakka.pictures', String(count));
+    const count = Math.max(Number(settings.get('purnakka.pictures') || 0), picturesThisVisit) + 1;
+    picturesThisVisit = count;
+    settings.set('purnakka.pictures', String(count));
     const name = 'purnakka-' + String(count).padStart(4, '0') + '.png';
     const sheet = document.createElement('canvas');
     sheet.width = kWidth;
@@ -59,15 +125,7 @@
     const sheetImage = sheetContext.createImageData(kWidth, kHeight);
     paint(page, new Uint32Array(sheetImage.data.buffer));
     sheetContext.putImageData(sheetImage, 0, 0);
-    sheet.toBlob(function (blob) {
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
-    }, 'image/png');
+    sheet.toBlob(function (blob) { download(name, blob); }, 'image/png');
     return name;
   }
 
@@ -96,11 +154,16 @@
     Digit1: 'shift+1', Digit2: 'shift+2', Digit3: 'shift+3', Digit4: 'shift+4',
   };
 
+  // AltGr types characters (@ and { on a Finnish keyboard); some systems report it as Ctrl and
+  // Alt held, so it is told apart by its own modifier state.
+  function altGraph(event) {
+    return Boolean(event.getModifierState && event.getModifierState('AltGraph'));
+  }
+
   function pressForKey(event) {
     if (event.code in kKeypad && !/^[0-9.,]$/.test(event.key)) return kKeypad[event.code];
     if (event.key in kNamedKeys) return kNamedKeys[event.key];
-    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
-    if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return null;
+    if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph(event)) return null;
     if (event.shiftKey && event.code in kShiftedDigits) return kShiftedDigits[event.code];
     if (Array.from(event.key).length === 1) return event.key;
     return null;
@@ -110,9 +173,21 @@
     presses.push(name);
   }
 
+  // A button or field with the focus keeps its own keys (Enter and space press a button, Tab
+  // moves on); every other key is the game's.
+  function keptByControl(event) {
+    const target = event.target;
+    if (!target || target === canvas || !target.closest) return false;
+    if (target.closest('#typing')) return true;  // the touch text field types itself
+    if (!target.closest('button, a, input, summary, select, textarea')) return false;
+    return event.key === 'Enter' || event.key === ' ' || event.key === 'Tab';
+  }
+
   window.addEventListener('keydown', function (event) {
-    if (event.target && event.target.id === 'typed') return;  // the touch text field types itself
-    if (event.key === 'Enter' && event.altKey) {
+    if (!running || keptByControl(event)) return;
+    // Tab reaches the page's buttons, except in play, where it would take the keys away.
+    if (event.key === 'Tab' && !inPlay) return;
+    if (event.key === 'Enter' && event.altKey && !altGraph(event)) {
       if (!event.repeat) toggleFullScreen();
       event.preventDefault();
       return;
@@ -130,8 +205,53 @@
     press(name);
   });
 
+  // --- away: a hidden tab or a lost focus pauses the game as P does (the program knows when a P
+  // means the pause), once until the player is back; a hidden page does no work at all.
+
+  let away = false;
+  function goneAway() {
+    if (away) return;
+    away = true;
+    press('away');
+  }
+  function cameBack() {
+    if (!document.hidden && document.hasFocus()) away = false;
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) {
+      goneAway();
+    } else {
+      cameBack();
+    }
+  });
+  window.addEventListener('blur', goneAway);
+  window.addEventListener('focus', cameBack);
+
+  // Resolves at the time, but never while the page is hidden: then when it is shown again.
+  function sleep(milliseconds) {
+    return new Promise(function (resolve) {
+      setTimeout(function () {
+        if (!document.hidden) {
+          resolve();
+          return;
+        }
+        const shown = function () {
+          if (document.hidden) return;
+          document.removeEventListener('visibilitychange', shown);
+          resolve();
+        };
+        document.addEventListener('visibilitychange', shown);
+      }, milliseconds);
+    });
+  }
+
   // --- buttons, and the touch controls shown only on touch screens
 
+  // A button clicked with the mouse gives the keys back to the game (a keyboard's Enter or space
+  // on a button leaves the focus there, for the next Tab).
+  document.getElementById('bar').addEventListener('click', function (event) {
+    if (event.detail > 0 && event.target.closest('button')) canvas.focus();
+  });
   document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
   document.getElementById('picture').addEventListener('click', function () {
     press('f12');
@@ -142,6 +262,7 @@
     const touch = document.getElementById('touch');
     if (!(window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0)) return;
     touch.hidden = false;
+    document.body.classList.add('touch');
     for (const button of touch.querySelectorAll('button[data-press]')) {
       let repeat = 0;
       const stop = function () {
@@ -193,10 +314,13 @@
     }
   }
 
+  // --- the page's messages: a moment's notice in the bar, a lasting line about the record, and
+  // the alert for errors
+
   function notify(text) {
     notice.textContent = text;
     clearTimeout(noticeTimer);
-    noticeTimer = setTimeout(function () { notice.textContent = ''; }, 2000);
+    noticeTimer = setTimeout(function () { notice.textContent = ''; }, 3000);
   }
 
   function say(text) {
@@ -204,8 +328,23 @@
     message.textContent += (message.textContent ? '\n' : '') + text;
   }
 
-  // --- the program's standard output, gathered and shown a few times a second (by a timer, so
-  // that it goes on in a hidden tab)
+  function sayWithReload(text) {
+    say(text);
+    const again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Reload';
+    again.addEventListener('click', function () { location.reload(); });
+    message.append(document.createElement('br'), again);
+  }
+
+  function showStorage(text) {
+    storageLine.textContent = text;
+    storageLine.hidden = !text;
+  }
+
+  // --- the program's standard output: shown under the picture for a link's run (a few times a
+  // second, by a timer, so that it goes on in a hidden tab); the page's own play prints nothing
+  // the player needs, so it goes to the console and never takes the picture's room.
 
   function showPrinted() {
     clearTimeout(printTimer);
@@ -216,58 +355,16 @@
   }
 
   function print(text) {
+    if (line.ownPlay) {
+      console.log(text);
+      return;
+    }
     printed.push(text);
     if (!printTimer) printTimer = setTimeout(showPrinted, 100);
   }
 
-  // --- the stored folder: the record survives a reload
-
-  let storedState = '';
-  let storing = false;
-
-  function folderState() {
-    let state = '';
-    for (const name of FS.readdir(kStoredFolder)) {
-      if (name === '.' || name === '..') continue;
-      const stat = FS.stat(kStoredFolder + '/' + name);
-      state += name + ' ' + stat.size + ' ' + stat.mtime.getTime() + '\n';
-    }
-    return state;
-  }
-
-  // IDBFS stores all changes in one IndexedDB transaction: a record written (atomically, by a
-  // rename) reaches the database whole or not at all.
-  function keepFiles(done) {
-    const state = folderState();
-    if (storing || state === storedState) {
-      if (done) done();
-      return;
-    }
-    storing = true;
-    FS.syncfs(false, function (error) {
-      storing = false;
-      if (error) {
-        notify('The record could not be stored in the browser');
-      } else {
-        storedState = state;
-      }
-      if (done) done();
-    });
-  }
-
   function prepareFiles(fetched) {
-    FS.mkdir(kStoredFolder);
-    FS.mount(IDBFS, {}, kStoredFolder);
-    addRunDependency('stored folder');
-    FS.syncfs(true, function (error) {
-      if (error) say('The stored record could not be read: ' + error);
-      storedState = folderState();
-      if (!FS.analyzePath(kStoredFolder + '/Data.dat').exists) {
-        FS.writeFile(kStoredFolder + '/Data.dat', FS.readFile(kShippedRecord));
-      }
-      FS.chdir(kStoredFolder);
-      removeRunDependency('stored folder');
-    });
+    kept.prepare(line.ownPlay);
     // Files that the command line reads are fetched relative to the page, and only from its own
     // site: a shared link cannot make the page read another site's files.
     for (const file of fetched) {
@@ -297,11 +394,13 @@
   const languageButton = document.getElementById('language');
 
   function storedLanguage() {
-    return localStorage.getItem(kLanguageKey) === 'en' ? 'en' : 'fi';
+    return settings.get(kLanguageKey) === 'en' ? 'en' : 'fi';
   }
 
+  let language = storedLanguage();
+
   function showLanguage() {
-    const english = storedLanguage() === 'en';
+    const english = language === 'en';
     document.documentElement.lang = english ? 'en' : 'fi';
     // The button offers the other language, in that language.
     languageButton.lang = english ? 'fi' : 'en';
@@ -311,28 +410,27 @@
   }
 
   languageButton.addEventListener('click', function () {
-    localStorage.setItem(kLanguageKey, storedLanguage() === 'en' ? 'fi' : 'en');
-    // A record just written reaches the browser's store before the page starts again.
-    const restart = function () { location.reload(); };
-    try {
-      keepFiles(restart);
-    } catch (error) {
-      restart();  // the program has not started yet: nothing to keep
+    language = language === 'en' ? 'fi' : 'en';
+    const kept = settings.set(kLanguageKey, language);
+    if (kept && !line.languageGiven) {
+      location.reload();
+      return;
     }
+    // Where nothing is kept, or the address chose the language, the address carries the choice.
+    const address = new URL(location.href);
+    address.searchParams.set('args', '--lang ' + language);
+    location.assign(address.href);
   });
 
   // --- the command line
 
-  // Options the page keeps for the player between visits: the language of the game's texts.
-  function storedArguments() {
-    return storedLanguage() === 'en' ? ['--lang', 'en'] : [];
-  }
-
   function commandLine() {
-    const given = new URLSearchParams(location.search).get('args') || '';
-    const args = storedArguments().concat(given.split(/\s+/).filter(function (a) {
-      return a.length > 0;
-    }));
+    const given = (new URLSearchParams(location.search).get('args') || '').split(/\s+/).filter(
+        function (a) { return a.length > 0; });
+    // The language alone writes nothing: that is still the page's own play.
+    const ownPlay = given.length === 0 || (given.length === 2 && given[0] === '--lang');
+    if (ownPlay && given.length === 2) language = given[1] === 'en' ? 'en' : 'fi';
+    const args = (language === 'en' ? ['--lang', 'en'] : []).concat(ownPlay ? [] : given);
     const fetched = [];
     for (let i = 0; i + 1 < args.length; ++i) {
       if (args[i] === '--input' || args[i] === '--timedemo') {
@@ -341,21 +439,29 @@
         args[i + 1] = path;
       }
     }
-    return {args: args, fetched: fetched};
+    return {args: args, fetched: fetched, ownPlay: ownPlay, languageGiven: given.length === 2};
   }
 
+  // --- the end: what the game ended with, the files a link's run wrote, and a new start
+
+  const endedPanel = document.getElementById('ended');
+
   function ended(status) {
+    running = false;
+    inPlay = false;
     showPrinted();
-    const finish = function () {
-      if (status !== 0) say('The game ended with exit status ' + status + '.');
-      document.title = 'exit ' + status;
-    };
-    try {
-      keepFiles(finish);
-    } catch (error) {
-      finish();
-    }
+    if (status !== 0) say('The game ended with exit status ' + status + '.');
+    document.getElementById('ended-text').textContent =
+        status === 0 ? 'The game has ended.' : 'The game stopped.';
+    kept.offerWrittenFiles(document.getElementById('outputs'));
+    endedPanel.hidden = false;
+    document.getElementById('again').focus();
+    document.title = 'exit ' + status;
   }
+
+  document.getElementById('again').addEventListener('click', function () {
+    location.reload();
+  });
 
   window.purnakkaPage = {
     open: function (rgb, aspect) {
@@ -374,8 +480,14 @@
     },
     keepPicture: keepPicture,
     notify: notify,
-    typing: function (on) { typing = on; },
-    keepFiles: function () { keepFiles(null); },
+    typing: function (on) {
+      typing = on;
+      document.body.classList.toggle('typing', on);
+    },
+    inPlay: function (on) { inPlay = on; },
+    sleep: sleep,
+    takeRecord: kept.takeRecord,
+    giveRecordBack: kept.giveRecordBack,
     readPads: readPads,
     // A press by its neutral name, for other controls of the page.
     press: press,
@@ -385,6 +497,8 @@
   window.Module = {
     arguments: line.args,
     preRun: [function () { prepareFiles(line.fetched); }],
+    onRuntimeInitialized: function () { running = true; },
+    instantiateWasm: loader.instantiateProgram,
     print: print,
     printErr: function (text) {
       console.error(text);
@@ -392,6 +506,7 @@
     },
     onExit: ended,
     onAbort: function (what) {
+      running = false;
       showPrinted();
       say('The game stopped: ' + what);
       document.title = 'exit abort';
@@ -403,10 +518,19 @@
   screen.addEventListener('click', function () { canvas.focus(); });
   setUpTouch();
   showLanguage();
+  showScaling();
   fitCanvas();
   canvas.focus();
+  const told = kept.toldBeforeReload();
+  if (told) notify(told);
+  loader.watchForUpdates();
+  loader.showProgress(0, 0);
 
   const program = document.createElement('script');
   program.src = 'purnakka.js';
+  program.addEventListener('error', function () {
+    loader.loadFailed('The game\'s files could not be fetched (purnakka.js). Check the ' +
+                      'connection and reload the page.');
+  });
   document.body.appendChild(program);
 })();

@@ -39,8 +39,13 @@ EM_JS(void, purnakka_page_notify, (const char* message), {
 EM_JS(void, purnakka_page_typing, (int typing), {
   purnakkaPage.typing(typing !== 0);
 });
-EM_JS(void, purnakka_page_keep_files, (), {
-  purnakkaPage.keepFiles();
+EM_JS(void, purnakka_page_in_play, (int inPlay), {
+  purnakkaPage.inPlay(inPlay !== 0);
+});
+// One of the program's few waits for the page (web_build.cmake lists them): the sleep ends at
+// its time, or when a hidden page is shown again, whichever is later.
+EM_ASYNC_JS(void, purnakka_page_sleep, (double milliseconds), {
+  await purnakkaPage.sleep(milliseconds);
 });
 EM_JS(void, purnakka_page_read_pads, (double* state, int pads, int values), {
   purnakkaPage.readPads(HEAPF64.subarray(state >> 3, (state >> 3) + pads * values), pads);
@@ -92,12 +97,11 @@ class WebBackend final : public Backend {
 
   double Now() override { return emscripten_get_now() / 1000 - start_; }
 
-  // Every wait gives the browser its turn (drawing, keys, storing the record); a hidden tab may
-  // wake late, which only slows the game.
+  // Every wait gives the browser its turn (drawing, keys); a hidden page does no work at all
+  // until it is shown again.
   void SleepUntil(double time) override {
-    purnakka_page_keep_files();
     const double milliseconds = std::ceil((time - Now()) * 1000);
-    emscripten_sleep(milliseconds > 0 ? static_cast<unsigned>(milliseconds) : 0);
+    purnakka_page_sleep(milliseconds > 0 ? milliseconds : 0);
   }
 
   void TakeEvents(std::vector<InputEvent>& events) override {
@@ -131,6 +135,8 @@ class WebBackend final : public Backend {
   }
 
   void TypingLine(bool typing) override { purnakka_page_typing(typing ? 1 : 0); }
+
+  void InPlay(bool inPlay) override { purnakka_page_in_play(inPlay ? 1 : 0); }
 
  private:
   // The pads are polled, not announced: every change since the last look is a button or axis

@@ -9,6 +9,16 @@ set(PURNAKKA_WEB_CODE -msimd128 -mbulk-memory -flto)
 target_compile_options(purnakka_core PUBLIC ${PURNAKKA_WEB_CODE})
 target_link_options(purnakka_core INTERFACE ${PURNAKKA_WEB_CODE})
 # The game's loop blocks and sleeps; ASYNCIFY turns each sleep into a return to the browser.
+# The program waits for the page in these places only, each an EM_ASYNC_JS function (a
+# restricted ASYNCIFY list must keep them and the calls that lead to them):
+#   purnakka_page_sleep             WebBackend::SleepUntil (backends/web/web_backend.cpp),
+#                                   from Platform::WaitForRetrace and Platform::IdleWait
+#   purnakka_page_take_record       RecordLock::Take (files/record_lock_web.cpp), from
+#                                   WriteRecord (frontend/record_file.cpp)
+#   purnakka_page_give_record_back  PageLock's destructor, the same file, from WriteRecord
+# and emscripten's own fsync (__syscall_fsync), from ReplaceFileAtomically
+# (files/text_files_posix.cpp): it waits for a file system that stores itself, though the stored
+# folder (page_storage.js) is one that does not.
 set(PURNAKKA_WEB_LINK
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -25,14 +35,37 @@ target_link_options(purnakka_node PRIVATE
     -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=node)
 
-# The site: the page, its script and style beside the program.
-set(PURNAKKA_SITE_FILES ${PURNAKKA_WEB_DIR}/index.html ${PURNAKKA_WEB_DIR}/page.js
-    ${PURNAKKA_WEB_DIR}/page.css)
-add_custom_command(TARGET purnakka POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/site
-  COMMAND ${CMAKE_COMMAND} -E copy ${PURNAKKA_SITE_FILES} $<TARGET_FILE:purnakka>
-          $<TARGET_FILE_DIR:purnakka>/purnakka.wasm ${CMAKE_BINARY_DIR}/site
+# The site: the page, the program, the icons, the service worker and the compressed copies, put
+# together by make_site.py whenever any of them changes (a page.js changed alone included).
+set(PURNAKKA_SITE_SOURCES ${PURNAKKA_WEB_DIR}/index.html ${PURNAKKA_WEB_DIR}/page.js
+    ${PURNAKKA_WEB_DIR}/page_storage.js ${PURNAKKA_WEB_DIR}/page_loading.js ${PURNAKKA_WEB_DIR}/page.css ${PURNAKKA_WEB_DIR}/manifest.webmanifest
+    ${PURNAKKA_WEB_DIR}/service_worker.js ${PURNAKKA_WEB_DIR}/make_site.py)
+# The page's icons, drawn on the build machine like the font table.
+set(PURNAKKA_ICON_TOOL ${CMAKE_BINARY_DIR}/host/icon_generator)
+set(PURNAKKA_ICON_TOOL_SOURCES tools/icon_generator.cpp graphics/app_icon.cpp
+    graphics/graphics_atlas.cpp graphics/opaque_runs.cpp files/png_writer.cpp files/utf8_path.cpp)
+file(GLOB PURNAKKA_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/graphics/art/*.inc)
+add_custom_command(
+  OUTPUT ${PURNAKKA_ICON_TOOL}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${PURNAKKA_HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR} ${PURNAKKA_ICON_TOOL_SOURCES}
+          -lpng -o ${PURNAKKA_ICON_TOOL}
+  DEPENDS ${PURNAKKA_ICON_TOOL_SOURCES} ${PURNAKKA_ART}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Building the icon generator for the build machine")
+set(PURNAKKA_WEB_ICONS ${CMAKE_BINARY_DIR}/icons)
+add_custom_command(
+  OUTPUT ${PURNAKKA_WEB_ICONS}/icon-512.png
+  COMMAND ${PURNAKKA_ICON_TOOL} --flat ${PURNAKKA_WEB_ICONS} 32 192 512
+  DEPENDS ${PURNAKKA_ICON_TOOL}
+  COMMENT "Drawing the page's icons")
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/site/site.json
+  COMMAND /usr/bin/python3 ${PURNAKKA_WEB_DIR}/make_site.py ${CMAKE_BINARY_DIR}/site
+          ${PURNAKKA_WEB_DIR} $<TARGET_FILE_DIR:purnakka> ${PURNAKKA_WEB_ICONS}
+  DEPENDS purnakka ${PURNAKKA_SITE_SOURCES} ${PURNAKKA_WEB_ICONS}/icon-512.png
   COMMENT "Putting the site together in ${CMAKE_BINARY_DIR}/site")
+add_custom_target(purnakka_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/site.json)
 
 # The unit tests of what differs between C libraries (float functions, number parsing, 64-bit
 # frame numbers), built from Debian's GoogleTest sources and run under node.

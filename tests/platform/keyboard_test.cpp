@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/headless_backend.h"
 #include "files/png_writer.h"
 #include "host_input/input_script.h"
 #include "machine/key_buffer.h"
@@ -197,6 +198,59 @@ TEST(LineInputTest, AScreenshotDueCatchesThePromptWhenTheLineIsDone) {
   t.screen().Clear();  // the next screen: the screenshot is not taken again
   t.platform.Finish();
   EXPECT_EQ(testing::ReadFileText(dir / "prompt.png"), testing::ReadFileText(dir / "expected.png"));
+}
+
+// A live keyboard whose presses are queued by the test: each look takes what is queued.
+class PressingBackend final : public HeadlessBackend {
+ public:
+  std::vector<std::string> queued;
+  void TakeEvents(std::vector<InputEvent>& events) override {
+    for (std::string& name : queued)
+      events.push_back({InputEvent::Kind::kPress, std::move(name), 0});
+    queued.clear();
+  }
+  bool HasLiveKeyboard() const override { return true; }
+};
+
+// The player going away pauses the game as P does, but only where a P means the pause: between
+// the frames of play. The pause itself (an idle wait) would end at a P, the title screen does not
+// pause, and a prompt would take it as a letter.
+TEST(AwayTest, GivesAPOnlyBetweenTheFramesOfPlay) {
+  enum class Where { kFrame, kIdleWait, kPrompt };
+  struct Case {
+    const char* name;
+    bool inPlay;
+    Where where;
+    std::string key;  // what the game then reads (at the prompt: the line typed)
+  };
+  const Case cases[] = {
+      {"a frame of play", true, Where::kFrame, "p"},
+      {"a frame of the title screen", false, Where::kFrame, ""},
+      {"the pause", true, Where::kIdleWait, ""},
+      {"the name prompt", true, Where::kPrompt, ""},
+  };
+  for (const Case& c : cases) {
+    PressingBackend backend;
+    Platform platform(backend);
+    platform.SetInPlay(c.inPlay);
+    backend.queued = {"away"};
+    std::string read;
+    switch (c.where) {
+      case Where::kFrame:
+        platform.WaitForRetrace();
+        read = platform.ReadKey();
+        break;
+      case Where::kIdleWait:
+        platform.IdleWait();
+        read = platform.ReadKey();
+        break;
+      case Where::kPrompt:
+        backend.queued.push_back("enter");
+        read = platform.LineInput();
+        break;
+    }
+    EXPECT_EQ(read, c.key) << c.name;
+  }
 }
 
 }  // namespace

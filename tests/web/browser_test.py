@@ -1,128 +1,25 @@
 #!/usr/bin/python3
-"""The browser build in a real headless Chromium: a recorded game replays to the native frames,
-typed keys reach the game, a new record survives a reload, and the language switch restarts the
-game in English and is remembered.
+"""The game in a real headless Chromium: a recorded game replays to the native frames, typed keys,
+touch buttons and a game pad reach the game, F12 downloads the picture, a fatal error shows, only
+the page's own site is fetched, a frozen tab goes on, and the language switch restarts the game in
+English and is remembered. What the page keeps, and the page as an installable app, are tested by
+page_app_test.py.
 
-Usage: browser_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR
+Usage: browser_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR [unittest arguments]
 """
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
 import time
-import unittest
-import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from browser_support import (SOURCE, SiteTest, main, run_native)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
-SITE, NATIVE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
-del sys.argv[1:4]
-SCRIPTS = os.path.join(SOURCE, 'tests', 'data')
-SHIPPED_RECORD = os.path.join(SOURCE, 'data', 'Data.dat')
-BROWSER = os.environ.get('PURNAKKA_CHROMIUM', '/usr/bin/chromium')
-DRIVER = os.environ.get('PURNAKKA_CHROMEDRIVER', '/usr/bin/chromedriver')
 
-
-def run_native(arguments, data_file=SHIPPED_RECORD):
-    """Runs the native program in a scratch folder holding a copy of the record; gives its
-    standard output and the record it leaves."""
-    with tempfile.TemporaryDirectory() as folder:
-        shutil.copy(data_file, os.path.join(folder, 'Data.dat'))
-        done = subprocess.run([NATIVE] + arguments, cwd=folder, capture_output=True, text=True,
-                              check=True)
-        with open(os.path.join(folder, 'Data.dat'), 'rb') as record:
-            return done.stdout, record.read()
-
-
-class Site:
-    """The built site with the test scripts beside it, served on 127.0.0.1."""
-
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix='purnakka-site-')
-        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
-        shutil.copytree(SCRIPTS, os.path.join(self.folder, 'tests', 'data'), dirs_exist_ok=True)
-        self.server = subprocess.Popen(
-            [os.path.join(SOURCE, 'tools', 'serve-web.sh'), self.folder, '0'],
-            stdout=subprocess.PIPE, text=True)
-        line = self.server.stdout.readline()
-        self.address = line.split(' at ')[1].strip()
-
-    def close(self):
-        self.server.terminate()
-        self.server.wait()
-        shutil.rmtree(self.folder)
-
-
-class Browser:
-    """A Chromium with a fresh profile: its own stored record."""
-
-    def __init__(self, touch=False):
-        self.profile = tempfile.mkdtemp(prefix='purnakka-profile-')
-        options = webdriver.ChromeOptions()
-        if touch:
-            options.add_experimental_option('mobileEmulation', {'deviceMetrics': {
-                'width': 800, 'height': 700, 'pixelRatio': 1.0, 'touch': True}})
-        options.binary_location = BROWSER
-        options.add_argument('--headless=new')
-        options.add_argument('--user-data-dir=' + self.profile)
-        options.add_argument('--window-size=1024,768')
-        options.add_argument('--disable-dev-shm-usage')  # containers often have a small /dev/shm
-        options.add_argument('--autoplay-policy=no-user-gesture-required')
-        if os.geteuid() == 0:
-            options.add_argument('--no-sandbox')
-        self.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
-
-    def open(self, site, args=None):
-        url = site.address + 'index.html'
-        if args is not None:
-            url += '?args=' + urllib.parse.quote(args)
-        self.driver.get(url)
-
-    def play(self, site, args):
-        """Opens the page for live play and waits until the game draws: keys sent earlier come
-        before the game reads any."""
-        self.open(site, args)
-        self.driver.execute_script("""
-          window.framesShown = 0;
-          const show = purnakkaPage.show;
-          purnakkaPage.show = function (page) { ++window.framesShown; show(page); };
-        """)
-        WebDriverWait(self.driver, 60, poll_frequency=0.05).until(
-            lambda d: d.execute_script('return window.framesShown') >= 3)
-
-    def wait_for_exit(self, seconds=300):
-        WebDriverWait(self.driver, seconds, poll_frequency=0.2).until(
-            lambda d: d.title.startswith('exit'))
-        return self.driver.title
-
-    def stdout(self):
-        return self.driver.execute_script("return document.getElementById('stdout').textContent")
-
-    def close(self):
-        self.driver.quit()
-        shutil.rmtree(self.profile, ignore_errors=True)
-
-
-class BrowserTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.close()
-
-    def setUp(self):
-        self.browser = Browser(touch=self._testMethodName.startswith('test_touch'))
-
-    def tearDown(self):
-        self.browser.close()
+class BrowserTest(SiteTest):
 
     def test_the_recorded_whole_game_gives_the_native_frames(self):
         script = 'tests/data/autopilot-game.txt'
@@ -146,13 +43,7 @@ class BrowserTest(unittest.TestCase):
         sys.stderr.write('\n  native:  %s\n  browser: %s\n' % (native.strip(), in_page))
 
     def send(self, *keys, pause=1.0):
-        ActionChains(self.browser.driver).send_keys(*keys).perform()
-        time.sleep(pause)
-
-    def recorded(self):
-        """The events of the input script that the page writes to its output (--record -)."""
-        return [line.split(' ', 1)[1] for line in self.browser.stdout().splitlines()
-                if line[:1].isdigit()]
+        self.browser.send(*keys, pause=pause)
 
     def test_typed_keys_start_a_game_and_fire_a_shot_that_shows(self):
         # Yellow (the palette's colour 14) shows nowhere in the first level until the gun fires.
@@ -218,6 +109,56 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(lines, ['line Öljyäf'])
         self.assertIsNone(self.browser.driver.execute_script('return document.fullscreenElement'))
 
+    def test_altgr_types_its_character_where_alt_and_ctrl_reach_nothing(self):
+        # Some systems report AltGr as Ctrl and Alt held: only its own modifier state tells it
+        # from them. Each event goes to the page as the browser would send it.
+        cases = [
+            ('AltGr and 2, "@" on a Finnish keyboard, as Ctrl and Alt',
+             {'key': '@', 'code': 'Digit2', 'ctrlKey': True, 'altKey': True,
+              'modifierAltGraph': True}, 'key @'),
+            ('AltGr and 7, "{", on its own', {'key': '{', 'code': 'Digit7',
+                                              'modifierAltGraph': True}, 'key {'),
+            ('Alt and 2', {'key': '2', 'code': 'Digit2', 'altKey': True}, None),
+            ('Ctrl and Alt and 2', {'key': '2', 'code': 'Digit2', 'ctrlKey': True,
+                                    'altKey': True}, None),
+            ('Ctrl and 3', {'key': '3', 'code': 'Digit3', 'ctrlKey': True}, None),
+            # Last: Enter opens the password prompt. AltGr and Enter is no Alt+Enter.
+            ('AltGr and Enter', {'key': 'Enter', 'code': 'Enter', 'ctrlKey': True, 'altKey': True,
+                                 'modifierAltGraph': True}, 'key enter'),
+        ]
+        self.browser.play(self.site, '--seed 3 --record -')
+        self.browser.skip_the_story()
+        driver = self.browser.driver
+        for name, init, _ in cases:
+            driver.execute_script(
+                "window.dispatchEvent(new KeyboardEvent('keydown', arguments[0]))",
+                dict(init, bubbles=True, cancelable=True))
+            time.sleep(0.3)
+        time.sleep(0.5)
+        keys = [event for event in self.recorded() if event.startswith('key ')][2:]
+        self.assertEqual(keys, [key for _, _, key in cases if key], [name for name, _, _ in cases])
+        self.assertIsNone(driver.execute_script('return document.fullscreenElement'))
+
+    def test_tab_reaches_the_buttons_except_in_play(self):
+        self.browser.play(self.site, '--seed 3 --record -')
+        self.browser.skip_the_story()
+        driver = self.browser.driver
+        focused = lambda: driver.execute_script('return document.activeElement.id')
+        # On the title screen Tab leaves the picture for the first button, and Enter presses it.
+        self.send(Keys.TAB, pause=0.3)
+        self.assertEqual(focused(), 'fullscreen')
+        self.send(Keys.TAB, Keys.TAB, pause=0.3)
+        self.assertEqual(focused(), 'whole')
+        self.send(Keys.ENTER, pause=0.3)
+        self.assertEqual(driver.find_element('id', 'whole').get_attribute('aria-pressed'), 'true')
+        # In play the keys stay the game's.
+        driver.find_element('id', 'canvas').click()
+        self.send(Keys.SPACE, pause=1.5)
+        self.send(Keys.TAB, pause=0.5)
+        self.assertEqual(focused(), 'canvas')
+        keys = [event for event in self.recorded() if event.startswith('key ')]
+        self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key tab'])
+
     def test_touch_buttons_and_the_text_field_reach_the_game(self):
         self.browser.play(self.site, '--seed 3 --record -')
         driver = self.browser.driver
@@ -281,6 +222,9 @@ class BrowserTest(unittest.TestCase):
         message = driver.find_element('id', 'message')
         WebDriverWait(driver, 10).until(lambda d: message.is_displayed())
         self.assertIn('Data.dat', message.text)
+        # In the page's words: no tools of the source tree, no folders of the desktop.
+        self.assertIn('the page\'s own play', message.text)
+        self.assertNotIn('tools/play.sh', message.text)
         self.assertEqual(message.get_attribute('role'), 'alert')
         time.sleep(1.0)
         self.assertEqual(driver.title, 'Purnakka')  # waiting for a key, and the page answers
@@ -332,13 +276,14 @@ class BrowserTest(unittest.TestCase):
 
     def test_a_frozen_tab_goes_on_where_it_was(self):
         # The browser stops a hidden or frozen tab's timers; the game's sleep then simply ends
-        # late, and the game goes on.
+        # late, when the tab is shown again, and the game goes on.
         self.browser.play(self.site, '--seed 3 --frame-hashes -')
         driver = self.browser.driver
         time.sleep(1.5)
         driver.execute_cdp_cmd('Page.setWebLifecycleState', {'state': 'frozen'})
         time.sleep(2.0)
         driver.execute_cdp_cmd('Page.setWebLifecycleState', {'state': 'active'})
+        self.browser.show_again()
         time.sleep(2.0)
         times = [float(line.split()[2]) for line in self.browser.stdout().splitlines()]
         gaps = [later - earlier for earlier, later in zip(times, times[1:])]
@@ -346,26 +291,6 @@ class BrowserTest(unittest.TestCase):
         self.assertGreater(max(gaps), 1.0)
         self.assertGreater(len(times) - frozen, 10)  # frames after the tab came back
         self.assertEqual(driver.title, 'Purnakka')
-
-    def test_a_new_record_survives_a_reload(self):
-        # The password game beats the shipped record; the statistics page of the title screen
-        # comes 600 frames after the 800 of the opening story.
-        game = 'tests/data/password-game.txt'
-        _, new_record = run_native(['--headless', '--input', os.path.join(SOURCE, game)])
-        with tempfile.NamedTemporaryFile() as record:
-            record.write(new_record)
-            record.flush()
-            with_new, _ = run_native(['--headless', '--frames', '1400', '--frame-hashes', '-'],
-                                     record.name)
-        with_shipped, _ = run_native(['--headless', '--frames', '1400', '--frame-hashes', '-'])
-        statistics_new = with_new.splitlines()[-1]
-        self.assertNotEqual(statistics_new, with_shipped.splitlines()[-1])
-
-        self.browser.open(self.site, '--headless --input ' + game)
-        self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
-        self.browser.open(self.site, '--headless --frames 1400 --frame-hashes -')
-        self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
-        self.assertEqual(self.browser.stdout().splitlines()[-1], statistics_new)
 
     def test_the_language_switch_restarts_in_english_and_is_remembered(self):
         # Frame 350 shows the story's first caption.
@@ -398,4 +323,4 @@ class BrowserTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(verbosity=2)
+    main()

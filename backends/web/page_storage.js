@@ -1,0 +1,453 @@
+'use strict';
+// What the page keeps in the browser: the settings (localStorage), the player's record in the
+// stored folder (/play, IndexedDB through IDBFS) with its lock across tabs, and its buttons
+// (export, import, reset). Every use of storage is guarded: a browser that blocks site data, or
+// whose storage fails, still plays, and a line says that the record is not kept. A link's run
+// works in a scratch folder instead and keeps nothing; what it writes is offered for download.
+//
+// `page` gives the page's messages: say (an error), notify (a moment), showStorage (the lasting
+// line about the record) and download (a file for the player).
+window.PurnakkaStorage = function (page) {
+  const kStoredFolder = '/play';  // IDBFS names its database after this folder: never rename it
+  const kScratchFolder = '/scratch';
+  const kShippedRecord = '/shipped/Data.dat';
+  const kRecordName = 'Data.dat';
+  const kLockName = 'purnakka-record';
+
+  // --- what the browser lets the page keep. Every use is guarded: a browser that blocks site
+  // data, or whose storage fails, still plays the game.
+
+  const settings = {
+    get: function (key) {
+      try {
+        return window.localStorage.getItem(key);
+      } catch (error) {
+        return null;
+      }
+    },
+    set: function (key, value) {
+      try {
+        window.localStorage.setItem(key, value);
+        return true;
+      } catch (error) {
+        return false;
+      }
+    },
+    remove: function (key) {
+      try {
+        window.localStorage.removeItem(key);
+      } catch (error) {
+        // nothing kept, nothing to remove
+      }
+    },
+  };
+
+  // One message for the next page load of this tab (after an import, say).
+  function tellAfterReload(text) {
+    try {
+      window.sessionStorage.setItem('purnakka.told', text);
+    } catch (error) {
+      // the message is lost with the storage: the reload still happens
+    }
+  }
+
+  function toldBeforeReload() {
+    try {
+      const text = window.sessionStorage.getItem('purnakka.told');
+      window.sessionStorage.removeItem('purnakka.told');
+      return text;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  // --- the stored folder and the record's lock
+
+  // 'kept': the record lives in IndexedDB; 'none': the browser keeps nothing (blocked, failed),
+  // the record lasts as long as the page; 'copy': a link's run, which keeps nothing by design.
+  let storage = 'none';
+  function storageProblem(error) {
+    const text = String(error && (error.message || error.name) || error);
+    if (/denied|security|not allowed/i.test(text)) {
+      return 'this browser does not let the page keep data (site data is blocked)';
+    }
+    return 'the browser\'s storage failed (' + text + ')';
+  }
+
+  function storageLost(error) {
+    if (storage !== 'kept') return;
+    storage = 'none';
+    page.showStorage('The record is not kept: ' + storageProblem(error) +
+                '. The game plays on; its record lasts until the page closes.');
+    showRecordState();
+  }
+
+  // The stored folder is IDBFS's, with one change: only the page stores it, under the lock.
+  // IDBFS would store it at every fsync too (the record's atomic replacement makes two), where a
+  // failing IndexedDB would stop the game with an I/O error and no lock would be held.
+  let storedMount = null;
+
+  // IDBFS stores all changes in one IndexedDB transaction: a record written (atomically, by a
+  // rename) reaches the database whole or not at all. `populate` reads the stored folder again.
+  function syncFolder(populate) {
+    if (storage !== 'kept') return Promise.resolve();
+    return new Promise(function (done) {
+      IDBFS.syncfs(storedMount, populate, function (error) {
+        if (error) {
+          storageLost(error);
+        } else {
+          if (!populate) askToPersist();
+        }
+        done();
+      });
+    });
+  }
+
+  // The page's lock across tabs: one tab at a time reads the stored record again, changes it and
+  // stores it. Web Locks where the browser has them; elsewhere a lease in localStorage that the
+  // holder renews, and that another tab takes over once it is stale (its tab was closed).
+  const kLeaseKey = 'purnakka.recordLease';
+  const kLeaseStale = 5000;
+  const leaseOwner = Math.random().toString(36).slice(2) + Date.now().toString(36);
+
+  function readLease() {
+    try {
+      return JSON.parse(settings.get(kLeaseKey)) || null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function leaseFree(lease) {
+    return !lease || lease.owner === leaseOwner || Date.now() - lease.renewed > kLeaseStale;
+  }
+
+  function takeLease() {
+    return new Promise(function (held) {
+      const attempt = function () {
+        if (!leaseFree(readLease())) {
+          setTimeout(attempt, 50 + Math.random() * 100);
+          return;
+        }
+        settings.set(kLeaseKey, JSON.stringify({owner: leaseOwner, renewed: Date.now()}));
+        // Two tabs may write at one moment: the lease is theirs whose write stays.
+        setTimeout(function () {
+          const lease = readLease();
+          if (!lease || lease.owner !== leaseOwner) {
+            attempt();
+            return;
+          }
+          const renewal = setInterval(function () {
+            settings.set(kLeaseKey, JSON.stringify({owner: leaseOwner, renewed: Date.now()}));
+          }, 1000);
+          held(function () {
+            clearInterval(renewal);
+            const now = readLease();
+            if (now && now.owner === leaseOwner) settings.remove(kLeaseKey);
+          });
+        }, 100);
+      };
+      attempt();
+    });
+  }
+
+  function holdAcrossTabs() {
+    if (navigator.locks && navigator.locks.request) {
+      return new Promise(function (held) {
+        navigator.locks.request(kLockName, {mode: 'exclusive'}, function () {
+          return new Promise(function (release) { held(release); });
+        }).catch(function () {
+          takeLease().then(held);  // the lock manager refused: fall back on the lease
+        });
+      });
+    }
+    return takeLease();
+  }
+
+  // Resolves, once the record is this tab's alone, with the function that gives it back. Within
+  // the tab the holds come one after another too (the game's, an import's), whatever the lock.
+  let lastHold = Promise.resolve();
+  function holdRecordLock() {
+    const before = lastHold;
+    let freeNext;
+    lastHold = new Promise(function (resolve) { freeNext = resolve; });
+    return before.then(holdAcrossTabs).then(function (release) {
+      return function () {
+        release();
+        freeNext();
+      };
+    });
+  }
+
+  // The program's side: the lock taken and the stored folder read again, so that the program's
+  // read of the record sees what another tab stored; then stored and released.
+  let releaseRecord = null;
+  function takeRecord(path) {
+    const full = path.startsWith('/') ? path : FS.cwd() + '/' + path;
+    if (storage !== 'kept' || !full.startsWith(kStoredFolder + '/')) return Promise.resolve();
+    return holdRecordLock().then(function (release) {
+      releaseRecord = release;
+      return syncFolder(true);
+    });
+  }
+
+  function giveRecordBack() {
+    const release = releaseRecord;
+    releaseRecord = null;
+    if (!release) return Promise.resolve();
+    return syncFolder(false).then(release);
+  }
+
+  // The page's own changes of the record (import, reset) under the same lock.
+  function changeRecord(change) {
+    return takeRecord(kStoredFolder + '/' + kRecordName).then(function () {
+      change();
+    }).finally(giveRecordBack);
+  }
+
+  // Asked once the record has been stored: an installed or often used page is usually let keep
+  // its data even when the disk runs low.
+  let persistAsked = false;
+  function askToPersist() {
+    if (persistAsked || storage !== 'kept') return;
+    persistAsked = true;
+    try {
+      navigator.storage.persist().then(showRecordState, function () {});
+    } catch (error) {
+      // the browser has no such request
+    }
+  }
+
+  // Whether IndexedDB opens at all, asked before the stored folder uses it: a browser that blocks
+  // site data refuses it (the reason then says so, not the stored folder's own failure).
+  function probeIndexedDb() {
+    return new Promise(function (answer) {
+      let request;
+      try {
+        request = window.indexedDB.open('purnakka-probe');
+      } catch (error) {
+        answer(error);
+        return;
+      }
+      if (!request) {
+        answer(new Error('this browser has no storage for pages'));
+        return;
+      }
+      request.onsuccess = function () {
+        request.result.close();
+        answer(null);
+      };
+      request.onerror = function (event) {
+        event.preventDefault();
+        answer(request.error || new Error('IndexedDB does not open'));
+      };
+      request.onblocked = function () { answer(new Error('IndexedDB is blocked')); };
+    });
+  }
+
+  function putShippedRecord() {
+    const path = kStoredFolder + '/' + kRecordName;
+    if (!FS.analyzePath(path).exists) {
+      FS.writeFile(path + '.shipped', FS.readFile(kShippedRecord));
+      FS.rename(path + '.shipped', path);
+    }
+  }
+
+  // The stored folder read before the game starts; the first visit stores the shipped record
+  // there, as the player's from then on.
+  function prepareStoredFolder() {
+    FS.mkdir(kStoredFolder);
+    storage = 'kept';
+    addRunDependency('stored folder');
+    probeIndexedDb().then(function (refused) {
+      if (refused) {
+        storageLost(refused);
+        return;
+      }
+      storedMount = FS.mount(Object.assign({}, IDBFS, {syncfs: null}), {}, kStoredFolder).mount;
+      return changeRecord(putShippedRecord);
+    }).then(function () {
+      putShippedRecord();  // kept by this page alone, when the browser keeps nothing
+      FS.chdir(kStoredFolder);
+      showRecordState();
+      removeRunDependency('stored folder');
+    });
+  }
+
+  // A link's run: a scratch folder with a copy of the shipped record, and the files it writes
+  // offered when it ends.
+  let filesBefore = null;
+
+  function filesNow() {
+    const found = new Map();
+    const walk = function (folder) {
+      for (const name of FS.readdir(folder)) {
+        if (name === '.' || name === '..') continue;
+        const path = (folder === '/' ? '' : folder) + '/' + name;
+        if (['/dev', '/proc', '/shipped', '/fetched', '/home'].includes(path)) continue;
+        const stat = FS.stat(path);
+        if (FS.isDir(stat.mode)) {
+          walk(path);
+        } else if (FS.isFile(stat.mode)) {
+          found.set(path, stat.size + ' ' + stat.mtime.getTime());
+        }
+      }
+    };
+    walk('/');
+    return found;
+  }
+
+  function prepareScratchFolder() {
+    storage = 'copy';
+    FS.mkdir(kScratchFolder);
+    FS.writeFile(kScratchFolder + '/' + kRecordName, FS.readFile(kShippedRecord));
+    FS.chdir(kScratchFolder);
+    filesBefore = filesNow();
+    page.showStorage('This run was given by the address: it plays with a copy of the shipped record ' +
+                'and keeps nothing; what it writes is offered for download when it ends.');
+  }
+
+  function offerWrittenFiles(list) {
+    if (!filesBefore) return;
+    let offered = 0;
+    for (const [path, state] of filesNow()) {
+      if (filesBefore.get(path) === state) continue;
+      const item = document.createElement('li');
+      const link = document.createElement('a');
+      const name = path.startsWith(kScratchFolder + '/') ?
+          path.substring(kScratchFolder.length + 1) : path;
+      link.href = URL.createObjectURL(new Blob([FS.readFile(path)]));
+      link.download = name.split('/').pop();
+      link.textContent = name;
+      item.append('Download ', link);
+      list.append(item);
+      ++offered;
+    }
+    list.hidden = offered === 0;
+  }
+
+  // --- the record's buttons: export, import (checked), reset (confirmed)
+
+  const recordState = document.getElementById('record-state');
+  const recordButtons = ['import', 'reset'].map(function (id) {
+    return document.getElementById(id);
+  });
+
+  function showRecordState() {
+    let text;
+    if (storage === 'copy') {
+      text = 'A link\'s run keeps nothing: open the page without ?args= for your record.';
+    } else if (storage === 'none') {
+      text = 'Your record is not kept by this browser: it lasts until the page closes.';
+    } else {
+      text = 'Your record is kept in this browser. A private window forgets it when closed.';
+      try {
+        navigator.storage.persisted().then(function (persisted) {
+          if (persisted) recordState.textContent = 'Your record is kept in this browser.';
+        }, function () {});
+      } catch (error) {
+        // no way to ask
+      }
+    }
+    recordState.textContent = text;
+    for (const button of recordButtons) button.disabled = storage !== 'kept';
+    document.getElementById('export').disabled = storage === 'copy';
+  }
+
+  function recordBytes() {
+    return FS.readFile(kStoredFolder + '/' + kRecordName);
+  }
+
+  // A record as the game writes it: eleven CR LF lines, a name, eight numbers, the check word and
+  // the cheat marker. Anything else is not taken: the game would stop on it, or read nonsense.
+  function recordProblem(bytes) {
+    if (bytes.length > 4096) return 'it is far too long for a record';
+    const text = Array.from(bytes, function (b) { return String.fromCharCode(b); }).join('');
+    const lines = text.split('\r\n');
+    if (lines.length < 11 || (lines.length === 11 && lines[10] === '')) {
+      return 'it does not have the eleven lines of a record';
+    }
+    const number = /^ *[-+ ]?([0-9]+\.?[0-9]*|\.[0-9]+)([ED][-+]?[0-9]+)? *$/i;
+    for (const index of [1, 2, 3, 4, 5, 6, 7, 8, 10]) {
+      if (!number.test(lines[index])) return 'line ' + (index + 1) + ' is not a number';
+    }
+    if (/[\x00-\x1f,]/.test(lines[0])) return 'its first line is not a name';
+    if (!/^[a-z]*$/.test(lines[9])) return 'line 10 is not a check word';
+    return null;
+  }
+
+  function restartWith(text) {
+    tellAfterReload(text);
+    location.reload();
+  }
+
+  document.getElementById('export').addEventListener('click', function () {
+    try {
+      page.download(kRecordName, new Blob([recordBytes()], {type: 'application/octet-stream'}));
+    } catch (error) {
+      page.notify('There is no record to export yet');
+    }
+  });
+
+  const importFile = document.getElementById('import-file');
+  document.getElementById('import').addEventListener('click', function () {
+    importFile.value = '';
+    importFile.click();
+  });
+  importFile.addEventListener('change', function () {
+    const file = importFile.files[0];
+    if (!file) return;
+    file.arrayBuffer().then(function (buffer) {
+      const bytes = new Uint8Array(buffer);
+      const problem = recordProblem(bytes);
+      if (problem) {
+        page.say('Not imported: ' + file.name + ' is not a record (' + problem +
+            '). Your record is as it was.');
+        return;
+      }
+      changeRecord(function () {
+        const path = kStoredFolder + '/' + kRecordName;
+        FS.writeFile(path + '.imported', bytes);
+        FS.rename(path + '.imported', path);
+      }).then(function () {
+        restartWith('The record of ' + file.name + ' is now yours; the game started again.');
+      });
+    }, function (error) {
+      page.say('Not imported: ' + file.name + ' could not be read (' + error.message + ').');
+    });
+  });
+
+  document.getElementById('reset').addEventListener('click', function () {
+    if (!window.confirm('Put the shipped record in place of yours? Your best game and minutes ' +
+                        'of play are lost (Export keeps a copy first).')) {
+      return;
+    }
+    changeRecord(function () {
+      const path = kStoredFolder + '/' + kRecordName;
+      FS.writeFile(path + '.reset', FS.readFile(kShippedRecord));
+      FS.rename(path + '.reset', path);
+    }).then(function () {
+      restartWith('The record is the shipped one again; the game started again.');
+    });
+  });
+
+
+  showRecordState();
+
+  return {
+    settings: settings,
+    tellAfterReload: tellAfterReload,
+    toldBeforeReload: toldBeforeReload,
+    // Before the program runs: the stored folder for the page's own play, or the scratch folder.
+    prepare: function (ownPlay) {
+      if (ownPlay) {
+        prepareStoredFolder();
+      } else {
+        prepareScratchFolder();
+      }
+    },
+    offerWrittenFiles: offerWrittenFiles,
+    takeRecord: takeRecord,
+    giveRecordBack: giveRecordBack,
+  };
+};

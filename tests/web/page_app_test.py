@@ -1,0 +1,562 @@
+#!/usr/bin/python3
+"""The page as a player's app, in a real headless Chromium: no link can change the record it
+keeps, it plays with site data blocked, offline after one visit and on a phone held either way,
+it exports, imports and resets the record, shows its loading and its end, pauses when the player
+goes away, remembers whole-number scaling, and is served compressed.
+
+Usage: page_app_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR [unittest arguments]
+"""
+import gzip
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+import urllib.parse
+import urllib.request
+
+from browser_support import (NATIVE, SHIPPED, SITE, SOURCE, Browser, Site, SiteTest, main,
+                             record_bytes, run_native)
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import WebDriverWait
+
+# A record unlike the shipped one, as a player's record after some games.
+PLAYERS_RECORD = record_bytes('Pelaaja', 0, 77)
+with open(os.path.join(SITE, 'icon-32.png'), 'rb') as icon:
+    ICON = icon.read()
+
+
+def readme_share_links():
+    """The ?args= of every link to the page in the README."""
+    with open(os.path.join(SOURCE, 'README.md'), encoding='utf-8') as readme:
+        text = readme.read()
+    return [urllib.parse.unquote(found) for found in
+            re.findall(r'index\.html\?args=([^`\s)]+)', text)]
+
+
+def writing_options():
+    """Every option of --help that names a file, save the two that only read one."""
+    done = subprocess.run([NATIVE, '--help'], capture_output=True, text=True, check=True)
+    found = re.findall(r'^\s+(--[a-z-]+) [^ ]*FILE', done.stdout, re.MULTILINE)
+    return set(found) - {'--input', '--timedemo'}
+
+
+class PageAppTest(SiteTest):
+    def test_no_link_changes_the_record_the_page_keeps(self):
+        # Every option that writes a file, aimed at the record, as a name and as the stored
+        # folder's path; and the README's share links. Each runs; the record stays byte for byte.
+        browser = self.browser
+        browser.play_with_record(self.site, PLAYERS_RECORD)
+        links = [
+            ('--headless --input tests/data/password-game.txt', 'Data.dat'),
+            ('--headless --input tests/data/password-game.txt --data Data.dat', 'Data.dat'),
+            # The stored folder is not there at all for a link's run.
+            ('--headless --input tests/data/password-game.txt --data /play/Data.dat', None),
+            ('--headless --input tests/data/password-game.txt --user-record', 'Data.dat'),
+            ('--headless --frames 900 --record Data.dat', 'Data.dat'),
+            ('--headless --frames 900 --trace Data.dat', None),
+            ('--headless --frames 900 --frame-hashes Data.dat', 'Data.dat'),
+            ('--headless --frames 900 --frame-hashes /play/Data.dat', None),
+            ('--headless --frames 900 --screenshot 10:Data.dat', 'Data.dat'),
+            ('--headless --frames 900 --config Data.dat', None),
+            ('--atlas-sheet Data.dat', 'Data.dat'),
+            ('--atlas-sheet /play/Data.dat', None),
+        ] + [(link, None) for link in readme_share_links()]
+        tried = {word for link, _ in links for word in link.split() if word.startswith('--')}
+        self.assertLessEqual(writing_options(), tried)
+        self.assertTrue(readme_share_links())
+        for link, offered in links:
+            browser.open(self.site, link)
+            browser.wait_for_exit(60)
+            self.assertEqual(browser.stored_record(), PLAYERS_RECORD, link)
+            if offered:
+                self.assertIn(offered, dict(browser.offered()), link)
+        # A live run given by a link, ended on the title screen.
+        browser.play(self.site, '--seed 3 --record game.txt --config /play/Data.dat')
+        browser.skip_the_story()
+        browser.send(Keys.ESCAPE, pause=0)
+        self.assertEqual(browser.wait_for_exit(30), 'exit 0')
+        self.assertEqual(browser.stored_record(), PLAYERS_RECORD)
+        self.assertIn('game.txt', dict(browser.offered()))
+        # And the page's own play still has the record.
+        browser.play(self.site)
+        browser.catch_downloads()
+        browser.record_button('export').click()
+        self.assertEqual(browser.downloads(1), [('Data.dat', PLAYERS_RECORD)])
+
+    def test_a_links_outputs_are_offered_for_download(self):
+        game = 'tests/data/password-game.txt'
+        native_trace = run_native(['--headless', '--input', os.path.join(SOURCE, game),
+                                   '--trace', '-'])[0]
+        browser = self.browser
+        browser.open(self.site, '--headless --input ' + game + ' --trace run.trace')
+        self.assertEqual(browser.wait_for_exit(), 'exit 0')
+        self.assertTrue(browser.driver.find_element('id', 'ended').is_displayed())
+        offered = dict(browser.offered())
+        self.assertEqual(sorted(offered), ['Data.dat', 'run.trace'])
+        self.assertEqual(offered['run.trace'], native_trace.encode())
+
+    def test_a_game_of_the_pages_own_play_is_kept_and_survives_a_reload(self):
+        browser = self.browser
+        browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+          window.persistAsked = 0;
+          const persist = navigator.storage.persist.bind(navigator.storage);
+          navigator.storage.persist = function () { ++window.persistAsked; return persist(); };
+        """})
+        browser.play(self.site)
+        browser.skip_the_story()
+        self.assertEqual(browser.stored_record(), SHIPPED)
+        browser.play_a_short_game()
+        played = browser.wait_for_stored_record(unlike=SHIPPED)
+        # The game's minutes were added to the total of the shipped record (4.25).
+        self.assertEqual(played.split(b'\r\n')[:8], SHIPPED.split(b'\r\n')[:8])
+        self.assertGreater(float(played.split(b'\r\n')[8]), 4.25)
+        self.assertEqual(browser.driver.execute_script('return window.persistAsked'), 1)
+        browser.driver.refresh()
+        browser.wait_for_frames()
+        browser.catch_downloads()
+        browser.record_button('export').click()
+        self.assertEqual(browser.downloads(1), [('Data.dat', played)])
+
+    def test_import_takes_a_record_refuses_anything_else_and_reset_asks_first(self):
+        browser = self.browser
+        driver = browser.driver
+        browser.play(self.site)
+        WebDriverWait(driver, 30).until(lambda d: browser.stored_record() == SHIPPED)
+        foreign = [
+            ('a picture', ICON),
+            ('an empty file', b''),
+            ('a record cut short', PLAYERS_RECORD[:40]),
+            ('a record with LF lines', PLAYERS_RECORD.replace(b'\r\n', b'\n')),
+            ('a word for a number', PLAYERS_RECORD.replace(b' 77 ', b'lots')),
+        ]
+        for name, data in foreign:
+            with tempfile.NamedTemporaryFile(suffix='.dat') as file:
+                file.write(data)
+                file.flush()
+                browser.import_record(file.name)
+                WebDriverWait(driver, 10).until(
+                    lambda d: 'Not imported' in browser.text('message'), name)
+            self.assertEqual(browser.stored_record(), SHIPPED, name)
+            driver.execute_script("document.getElementById('message').textContent = ''")
+        self.assertEqual(driver.title, 'Purnakka')  # the game plays on
+        # A record is taken, and the game starts again with it.
+        with tempfile.NamedTemporaryFile(suffix='.dat') as file:
+            file.write(PLAYERS_RECORD)
+            file.flush()
+            browser.import_record(file.name)
+            WebDriverWait(driver, 30).until(lambda d: browser.stored_record() == PLAYERS_RECORD)
+        browser.wait_for_frames()
+        self.assertIn('now yours', browser.text('notice'))
+        # Reset asks first: dismissed, nothing changes; accepted, the shipped record is back.
+        for accept in (False, True):
+            browser.record_button('reset').click()
+            alert = WebDriverWait(driver, 10).until(expected_conditions.alert_is_present())
+            alert.accept() if accept else alert.dismiss()
+            time.sleep(1.0)
+            self.assertEqual(browser.stored_record(), SHIPPED if accept else PLAYERS_RECORD)
+
+    def test_with_site_data_blocked_the_page_plays_and_says_the_record_is_not_kept(self):
+        self.browser.close()
+        self.browser = browser = Browser(blocked=True)
+        browser.play(self.site)
+        self.assertIn('The record is not kept', browser.text('storage'))
+        self.assertIn('blocked', browser.text('storage'))
+        browser.skip_the_story()
+        browser.play_a_short_game()
+        time.sleep(6.0)  # the game ends and its record is written, in memory only
+        self.assertEqual(browser.text('message'), '')
+        self.assertEqual(browser.driver.title, 'Purnakka')
+        frames = browser.frames()
+        time.sleep(1.0)
+        self.assertGreater(browser.frames(), frames)  # the title screen goes on
+        browser.catch_downloads()
+        browser.record_button('export').click()
+        record = dict(browser.downloads(1))['Data.dat']
+        self.assertGreater(float(record.split(b'\r\n')[8]), 4.25)
+        # The language is carried by the address when nothing can be kept.
+        browser.driver.find_element('id', 'language').click()
+        WebDriverWait(browser.driver, 30).until(lambda d: '--lang' in d.current_url)
+        self.assertEqual(browser.driver.find_element('id', 'language').text, 'Suomeksi')
+
+    def test_the_ended_game_says_so_and_plays_again(self):
+        browser = self.browser
+        browser.play(self.site)
+        browser.skip_the_story()
+        browser.send(Keys.ESCAPE, pause=0)  # Escape on the title ends the program
+        self.assertEqual(browser.wait_for_exit(30), 'exit 0')
+        ended = browser.driver.find_element('id', 'ended')
+        self.assertTrue(ended.is_displayed())
+        self.assertIn('The game has ended', ended.text)
+        self.assertEqual(browser.driver.execute_script('return document.activeElement.id'),
+                         'again')
+        browser.send(Keys.ENTER, pause=0)
+        browser.wait_for_frames()
+        self.assertEqual(browser.driver.title, 'Purnakka')
+        self.assertFalse(browser.driver.find_element('id', 'ended').is_displayed())
+
+    def test_the_page_installs_and_after_one_visit_starts_and_plays_offline(self):
+        site = Site()
+        try:
+            browser = self.browser
+            driver = browser.driver
+            browser.play(site)
+            with open(os.path.join(SITE, 'site.json'), encoding='utf-8') as file:
+                files = len(json.load(file)['files']) + 1  # and site.json itself
+            cached = """
+              const done = arguments[arguments.length - 1];
+              navigator.serviceWorker.ready.then(function () { return caches.keys(); })
+                .then(function (names) {
+                  return Promise.all(names.map(function (n) {
+                    return caches.open(n).then(function (c) { return c.keys(); });
+                  }));
+                }).then(function (lists) { done(lists.flat().length); })
+                .catch(function () { done(0); });
+            """
+            WebDriverWait(driver, 60, poll_frequency=0.5).until(
+                lambda d: d.execute_async_script(cached) >= files)
+            # The browser would install it as an app: manifest, icons and worker are in order.
+            self.assertEqual(driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'], [])
+            self.assertEqual(
+                driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors'],
+                [])
+            site.stop()
+            with self.assertRaises(OSError):
+                urllib.request.urlopen(site.address + 'index.html', timeout=5)
+            driver.refresh()
+            browser.wait_for_frames()
+            browser.skip_the_story()
+            browser.play_a_short_game()
+            browser.wait_for_stored_record(unlike=SHIPPED)
+            self.assertEqual(browser.text('message'), '')
+        finally:
+            site.close()
+
+    def test_touch_a_phone_held_either_way_shows_a_big_picture_and_fire_under_the_thumb(self):
+        place = """
+          const box = function (selector) {
+            const r = document.querySelector(selector).getBoundingClientRect();
+            return {left: r.left, right: r.right, top: r.top, bottom: r.bottom,
+                    height: r.height};
+          };
+          return {canvas: box('#canvas'), pad: box('#touch .pad'), keys: box('#touch .keys'),
+                  fire: box('#touch .fire'), width: innerWidth, height: innerHeight,
+                  scrolls: document.scrollingElement.scrollHeight > innerHeight};
+        """
+        for width, height in ((844, 390), (740, 360), (915, 412), (390, 844), (360, 740)):
+            self.browser.close()
+            self.browser = browser = Browser(metrics={'width': width, 'height': height})
+            browser.play(self.site)
+            seen = browser.driver.execute_script(place)
+            size = '%d x %d' % (width, height)
+            self.assertFalse(seen['scrolls'], size)
+            self.assertLessEqual(seen['fire']['bottom'], height, size)
+            self.assertGreaterEqual(seen['fire']['right'], 0.8 * width, size)
+            if width > height:
+                # On its side: the picture keeps most of the height, the pad on its left, the
+                # keys on its right.
+                self.assertGreaterEqual(seen['canvas']['height'], 0.7 * height, size)
+                self.assertLessEqual(seen['pad']['right'], seen['canvas']['left'], size)
+                self.assertGreaterEqual(seen['keys']['left'], seen['canvas']['right'], size)
+            else:
+                # Upright: the controls below the picture, fire at the bottom right.
+                self.assertGreaterEqual(seen['pad']['top'], seen['canvas']['bottom'], size)
+                self.assertGreaterEqual(seen['fire']['bottom'], 0.75 * height, size)
+
+    def test_loading_shows_its_progress_and_a_damaged_program_asks_for_a_reload(self):
+        browser = self.browser
+        driver = browser.driver
+        # At 400 kbit/s the files take seconds: the page counts them in.
+        driver.set_network_conditions(offline=False, latency=20, download_throughput=50000,
+                                      upload_throughput=50000)
+        browser.open(self.site)
+        shown = []
+        deadline = time.time() + 60
+        while time.time() < deadline and driver.title == 'Purnakka':
+            text = browser.text('loading')
+            if not text and shown:
+                break
+            found = re.search(r'([0-9]+) %', text)
+            if found:
+                shown.append(int(found.group(1)))
+            time.sleep(0.1)
+        self.assertTrue([p for p in shown if 0 < p < 100], shown)
+        self.assertEqual(shown, sorted(shown))
+        browser.wait_for_frames()
+
+        def cut(folder):
+            path = os.path.join(folder, 'purnakka.wasm')
+            with open(path, 'rb') as file:
+                program = file.read()
+            with open(path, 'wb') as file:
+                file.write(program[:len(program) // 2])
+
+        def damage(folder):
+            path = os.path.join(folder, 'purnakka.wasm')
+            with open(path, 'r+b') as file:
+                file.seek(100000)
+                file.write(b'damage')
+
+        def without_site_json(change):
+            def changed(folder):
+                change(folder)
+                os.remove(os.path.join(folder, 'site.json'))
+            return changed
+
+        for name, change in (('cut', cut), ('damaged', damage),
+                             ('cut, and no site.json', without_site_json(cut))):
+            def without_copies(folder, change=change):
+                change(folder)
+                for ext in ('.gz', '.br'):
+                    os.remove(os.path.join(folder, 'purnakka.wasm' + ext))
+            site = Site(change=without_copies)
+            try:
+                self.browser.close()
+                self.browser = browser = Browser()
+                browser.open(site)
+                self.assertEqual(browser.wait_for_exit(30), 'exit abort', name)
+                message = browser.text('message')
+                self.assertIn('arrived cut or damaged', message, name)
+                self.assertIn('Reload the page', message, name)
+                self.assertNotIn('CompileError', message, name)
+                browser.driver.find_element('xpath', '//div[@id="message"]/button[text()="Reload"]')
+            finally:
+                site.close()
+
+    def test_going_away_pauses_the_game_and_a_hidden_page_does_no_work(self):
+        browser = self.browser
+        driver = browser.driver
+        browser.play(self.site, '--seed 3 --record -')
+        browser.skip_the_story()
+        browser.send(Keys.SPACE, pause=1.5)  # a game
+        browser.send(Keys.SPACE, pause=1.0)  # the level's introduction skipped: play
+        keys = lambda: [e for e in self.recorded() if e.startswith('key ')]
+        self.assertEqual(keys(), ['key escape', 'key escape', 'key space', 'key space'])
+        here = driver.current_window_handle
+        for away in ('a tab in front', 'the focus lost'):
+            browser.count_frames()
+            if away == 'a tab in front':
+                driver.switch_to.new_window('tab')
+                time.sleep(2.0)
+                driver.close()
+                driver.switch_to.window(here)
+                self.assertEqual(driver.execute_script('return window.framesHidden'), 0)
+            else:
+                # A headless browser has no other window to give the focus to: the page is told
+                # as the browser tells it.
+                driver.execute_script("window.dispatchEvent(new FocusEvent('blur'))")
+                time.sleep(2.0)
+                driver.execute_script("window.dispatchEvent(new FocusEvent('focus'))")
+            time.sleep(1.0)
+            self.assertEqual(keys()[-1], 'key p', away)
+            frames = browser.frames()
+            time.sleep(1.0)
+            self.assertEqual(browser.frames(), frames, away)  # still in the pause
+            browser.send('p', pause=1.0)
+            self.assertGreater(browser.frames(), frames + 10, away)
+        self.assertEqual(keys()[4:], ['key p', 'key p', 'key p', 'key p'])
+
+    def test_whole_pixels_scale_by_whole_numbers_and_are_remembered(self):
+        browser = self.browser
+        driver = browser.driver
+        size = """
+          const r = document.getElementById('canvas').getBoundingClientRect();
+          return [r.width, r.height];
+        """
+        browser.play(self.site)
+        fitted = driver.execute_script(size)
+        driver.find_element('id', 'whole').click()
+        whole = driver.execute_script(size)
+        self.assertEqual((whole[0] % 320, whole[1] % 200), (0, 0), whole)
+        self.assertNotEqual(whole, fitted)
+        driver.refresh()
+        browser.wait_for_frames()
+        self.assertEqual(driver.find_element('id', 'whole').get_attribute('aria-pressed'), 'true')
+        self.assertEqual(driver.execute_script(size), whole)
+        driver.find_element('id', 'whole').click()
+        self.assertEqual(driver.execute_script(size), fitted)
+
+    def test_the_site_is_served_compressed_with_the_right_headers(self):
+        with open(os.path.join(SITE, 'site.json'), encoding='utf-8') as file:
+            names = sorted(json.load(file)['files'])
+        types = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.html': 'text/html',
+                 '.css': 'text/css', '.json': 'application/json', '.png': 'image/png',
+                 '.webmanifest': 'application/manifest+json'}
+        for name in names + ['site.json', 'service-worker.js']:
+            with open(os.path.join(SITE, name), 'rb') as file:
+                plain = file.read()
+            if not name.endswith('.png'):
+                self.assertTrue(os.path.exists(os.path.join(SITE, name + '.gz')), name)
+                self.assertTrue(os.path.exists(os.path.join(SITE, name + '.br')), name)
+            for accepted, encoding in (('br, gzip', 'br'), ('gzip, deflate', 'gzip'),
+                                       ('br;q=0, gzip', 'gzip'), ('identity', None)):
+                if encoding and not os.path.exists(os.path.join(SITE, name + '.' + (
+                        'gz' if encoding == 'gzip' else 'br'))):
+                    encoding = 'gzip' if encoding == 'br' and os.path.exists(
+                        os.path.join(SITE, name + '.gz')) else None
+                request = urllib.request.Request(self.site.address + name,
+                                                 headers={'Accept-Encoding': accepted})
+                with urllib.request.urlopen(request) as answer:
+                    body = answer.read()
+                    headers = answer.headers
+                what = '%s (%s)' % (name, accepted)
+                self.assertEqual(headers['Content-Type'], types[os.path.splitext(name)[1]], what)
+                self.assertEqual(headers['Content-Encoding'], encoding, what)
+                self.assertEqual(headers['Vary'], 'Accept-Encoding', what)
+                if encoding == 'br':
+                    body = subprocess.run(['brotli', '-d', '-c'], input=body, check=True,
+                                          capture_output=True).stdout
+                elif encoding == 'gzip':
+                    body = gzip.decompress(body)
+                self.assertEqual(body, plain, what)
+        # The browser takes the smaller copy.
+        self.browser.play(self.site)
+        sizes = self.browser.driver.execute_script("""
+          const e = performance.getEntriesByType('resource').find(function (r) {
+            return r.name.endsWith('/purnakka.wasm');
+          });
+          return [e.encodedBodySize, e.decodedBodySize];
+        """)
+        self.assertLess(sizes[0], sizes[1] / 3, sizes)
+
+    def test_a_links_screenshot_is_the_pictures_of_the_native_program(self):
+        arguments = ['--headless', '--frames', '350', '--screenshot', '350:shot.png']
+        with tempfile.TemporaryDirectory() as folder:
+            shutil.copy(os.path.join(SOURCE, 'data', 'Data.dat'), folder)
+            subprocess.run([NATIVE] + arguments, cwd=folder, check=True)
+            shutil.copy(os.path.join(folder, 'shot.png'),
+                        os.path.join(self.site.folder, 'native-shot.png'))
+        browser = self.browser
+        browser.open(self.site, ' '.join(arguments))
+        self.assertEqual(browser.wait_for_exit(), 'exit 0')
+        same = browser.driver.execute_async_script("""
+          const done = arguments[arguments.length - 1];
+          const offered = document.querySelector('#outputs a').href;
+          const pixels = function (url) {
+            return fetch(url).then(r => r.blob()).then(createImageBitmap).then(function (image) {
+              const sheet = document.createElement('canvas');
+              sheet.width = image.width;
+              sheet.height = image.height;
+              const context = sheet.getContext('2d');
+              context.drawImage(image, 0, 0);
+              return [image.width, image.height,
+                      Array.from(context.getImageData(0, 0, image.width, image.height).data)];
+            });
+          };
+          Promise.all([pixels(offered), pixels('native-shot.png')]).then(function (both) {
+            done([both[0][0], both[0][1], both[0][2].join() === both[1][2].join(),
+                  new Set(both[0][2]).size]);
+          });
+        """)
+        self.assertEqual(same[:3], [320, 200, True])
+        self.assertGreater(same[3], 2)  # not a blank picture
+
+    def test_two_tabs_keep_the_better_best_game_and_every_minute(self):
+        # Tab B reads a record that any game beats; then tab A takes a far better one and plays
+        # a game. B plays a game of its own, a new best in its memory, and writes last: it reads
+        # the record again under the lock, keeps A's better best game and adds its minutes to
+        # A's total. With the Web Locks API, and with the page's own lease where there is none.
+        low = record_bytes('Alempi', -1, 10)
+        high = record_bytes('Ylempi', 5000, 20, 'persilja')
+        lines = lambda record: record.split(b'\r\n')
+        for no_locks in (False, True):
+            self.browser.close()
+            self.browser = browser = Browser(no_locks=no_locks)
+            way = 'the lease' if no_locks else 'Web Locks'
+            browser.play_with_record(self.site, low)
+            browser.skip_the_story()  # B has read the record
+            tab_b = browser.new_tab()
+            browser.play_with_record(self.site, high)
+            browser.skip_the_story()
+            browser.play_a_short_game()
+            after_a = browser.wait_for_stored_record(unlike=high)
+            self.assertEqual(lines(after_a)[:8], lines(high)[:8], way)
+            self.assertGreater(float(lines(after_a)[8]), 20, way)
+            browser.driver.switch_to.window(tab_b)
+            browser.driver.find_element('id', 'canvas').click()
+            browser.play_a_short_game()
+            browser.wait_for_prompt()  # 0 points beat the -1 that B read
+            browser.send('BETA', Keys.ENTER, pause=0)
+            merged = browser.wait_for_stored_record(unlike=after_a)
+            self.assertEqual(lines(merged)[:8], lines(high)[:8], way)
+            self.assertEqual(lines(merged)[9:], lines(high)[9:], way)
+            self.assertGreater(float(lines(merged)[8]), float(lines(after_a)[8]), way)
+
+    def test_the_record_lock_holds_one_tab_at_a_time_and_a_closed_tab_lets_go(self):
+        take = """
+          window.held = false;
+          purnakkaPage.takeRecord('/play/Data.dat').then(function () { window.held = true; });
+        """
+        held = lambda: self.browser.driver.execute_script('return window.held')
+        for no_locks in (False, True):
+            self.browser.close()
+            self.browser = browser = Browser(no_locks=no_locks)
+            driver = browser.driver
+            way = 'the lease' if no_locks else 'Web Locks'
+            browser.play(self.site)
+            first = browser.new_tab()
+            browser.play(self.site)
+            second = browser.new_tab()
+            browser.play(self.site)
+            third = driver.current_window_handle
+            driver.switch_to.window(first)
+            driver.execute_script(take)
+            WebDriverWait(driver, 10).until(lambda d: held(), way)
+            driver.switch_to.window(second)
+            driver.execute_script(take)
+            time.sleep(1.5)
+            self.assertFalse(held(), way)
+            driver.switch_to.window(first)
+            driver.execute_script('purnakkaPage.giveRecordBack()')
+            driver.switch_to.window(second)
+            WebDriverWait(driver, 10).until(lambda d: held(), way)
+            # Its tab closed while it holds the lock, the next tab has it (the lease, once stale).
+            driver.switch_to.window(third)
+            driver.execute_script(take)
+            driver.switch_to.window(second)
+            driver.close()
+            driver.switch_to.window(third)
+            WebDriverWait(driver, 15).until(lambda d: held(), way)
+
+    def test_a_new_version_is_offered_and_takes_over_whole(self):
+        browser = self.browser
+        driver = browser.driver
+        site = Site()
+        try:
+            browser.play(site)
+            driver.execute_async_script("""
+              const done = arguments[arguments.length - 1];
+              navigator.serviceWorker.ready.then(function () { done(); });
+            """)
+            driver.refresh()  # now the worker's page
+            browser.wait_for_frames()
+            # A new version of the site: page.js changed, the site put together again.
+            with tempfile.TemporaryDirectory() as page:
+                shutil.copytree(os.path.join(SOURCE, 'backends', 'web'), page, dirs_exist_ok=True)
+                with open(os.path.join(page, 'page.js'), 'a', encoding='utf-8') as script:
+                    script.write("window.newVersion = true;\n")
+                subprocess.run(['/usr/bin/python3', os.path.join(page, 'make_site.py'),
+                                site.folder, page, SITE, SITE], check=True, capture_output=True)
+            driver.refresh()
+            self.assertFalse(driver.execute_script('return window.newVersion === true'))
+            update = driver.find_element('id', 'update')
+            WebDriverWait(driver, 30).until(lambda d: update.is_displayed())
+            update.click()
+            WebDriverWait(driver, 30).until(expected_conditions.staleness_of(update))
+            browser.wait_for_frames()
+            self.assertTrue(driver.execute_script('return window.newVersion === true'))
+            self.assertEqual(len(browser.run_async("""
+              const done = arguments[arguments.length - 1];
+              caches.keys().then(done);
+            """)), 1)  # the old version's files are gone
+            self.assertTrue(os.path.exists(os.path.join(site.folder, 'game.txt')))
+        finally:
+            site.close()
+
+
+if __name__ == '__main__':
+    main()
