@@ -85,7 +85,6 @@
     settings.set(kScaleKey, wholePixels ? 'whole' : 'fit');
     showScaling();
     fitCanvas();
-    canvas.focus();
   });
 
   function paletteWords(rgb) {
@@ -430,7 +429,9 @@
     // The language alone writes nothing: that is still the page's own play.
     const ownPlay = given.length === 0 || (given.length === 2 && given[0] === '--lang');
     if (ownPlay && given.length === 2) language = given[1] === 'en' ? 'en' : 'fi';
-    const args = (language === 'en' ? ['--lang', 'en'] : []).concat(ownPlay ? [] : given);
+    // The page's own play is the player's record, as the menu's way is on the desktop.
+    const args = (language === 'en' ? ['--lang', 'en'] : []).concat(
+        ownPlay ? ['--user-record'] : given);
     const fetched = [];
     for (let i = 0; i + 1 < args.length; ++i) {
       if (args[i] === '--input' || args[i] === '--timedemo') {

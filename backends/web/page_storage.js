@@ -78,7 +78,7 @@ window.PurnakkaStorage = function (page) {
     if (storage !== 'kept') return;
     storage = 'none';
     page.showStorage('The record is not kept: ' + storageProblem(error) +
-                '. The game plays on; its record lasts until the page closes.');
+                     '. The game plays on; its record lasts until the page closes.');
     showRecordState();
   }
 
@@ -95,8 +95,8 @@ window.PurnakkaStorage = function (page) {
       IDBFS.syncfs(storedMount, populate, function (error) {
         if (error) {
           storageLost(error);
-        } else {
-          if (!populate) askToPersist();
+        } else if (!populate) {
+          askToPersist();
         }
         done();
       });
@@ -105,7 +105,9 @@ window.PurnakkaStorage = function (page) {
 
   // The page's lock across tabs: one tab at a time reads the stored record again, changes it and
   // stores it. Web Locks where the browser has them; elsewhere a lease in localStorage that the
-  // holder renews, and that another tab takes over once it is stale (its tab was closed).
+  // holder renews, and that another tab takes over once it is stale (its tab was closed). A hold
+  // lasts as long as reading and storing the folder, well within the lease's 5 seconds even
+  // where a hidden tab's timers are slowed to one a second.
   const kLeaseKey = 'purnakka.recordLease';
   const kLeaseStale = 5000;
   const leaseOwner = Math.random().toString(36).slice(2) + Date.now().toString(36);
@@ -303,8 +305,9 @@ window.PurnakkaStorage = function (page) {
     FS.writeFile(kScratchFolder + '/' + kRecordName, FS.readFile(kShippedRecord));
     FS.chdir(kScratchFolder);
     filesBefore = filesNow();
-    page.showStorage('This run was given by the address: it plays with a copy of the shipped record ' +
-                'and keeps nothing; what it writes is offered for download when it ends.');
+    page.showStorage('This run was given by the address: it plays with a copy of the shipped ' +
+                     'record and keeps nothing; what it writes is offered for download when it ' +
+                     'ends.');
   }
 
   function offerWrittenFiles(list) {
@@ -358,21 +361,59 @@ window.PurnakkaStorage = function (page) {
     return FS.readFile(kStoredFolder + '/' + kRecordName);
   }
 
-  // A record as the game writes it: eleven CR LF lines, a name, eight numbers, the check word and
-  // the cheat marker. Anything else is not taken: the game would stop on it, or read nonsense.
+  // A record is what the game reads as one: its eleven items found by the game's own rules of
+  // reading them (frontend/record_items.cpp), each number a number, the check word a word, in a
+  // file of a record's size. Anything else is not taken: the game would stop on it, or read
+  // nonsense.
   function recordProblem(bytes) {
     if (bytes.length > 4096) return 'it is far too long for a record';
-    const text = Array.from(bytes, function (b) { return String.fromCharCode(b); }).join('');
-    const lines = text.split('\r\n');
-    if (lines.length < 11 || (lines.length === 11 && lines[10] === '')) {
-      return 'it does not have the eleven lines of a record';
-    }
-    const number = /^ *[-+ ]?([0-9]+\.?[0-9]*|\.[0-9]+)([ED][-+]?[0-9]+)? *$/i;
+    const kSpace = 32;
+    const kComma = 44;
+    const kReturn = 13;
+    const kLineFeed = 10;
+    let at = 0;
+    const endItem = function () {
+      while (at < bytes.length && bytes[at] === kSpace) ++at;
+      if (bytes[at] === kComma) {
+        ++at;
+      } else if (bytes[at] === kReturn) {
+        ++at;
+        if (bytes[at] === kLineFeed) ++at;
+      }
+    };
+    const text = function () {
+      while (at < bytes.length && bytes[at] === kSpace) ++at;
+      if (at >= bytes.length) return null;
+      const start = at;
+      if (bytes[at] === 34) {
+        const close = bytes.indexOf(34, at + 1);
+        at = close < 0 ? bytes.length : close + 1;
+      } else {
+        while (at < bytes.length && bytes[at] !== kComma && bytes[at] !== kReturn) ++at;
+      }
+      const item = String.fromCharCode.apply(null, bytes.subarray(start, at)).trim();
+      endItem();
+      return item;
+    };
+    const number = function () {
+      while (at < bytes.length && [kSpace, 9, kLineFeed].includes(bytes[at])) ++at;
+      if (at >= bytes.length) return null;
+      const start = at;
+      while (at < bytes.length && ![kSpace, kComma, kReturn].includes(bytes[at])) ++at;
+      const item = String.fromCharCode.apply(null, bytes.subarray(start, at));
+      endItem();
+      return item;
+    };
+    const kNumber = /^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([EeDd][-+]?[0-9]+)?$/;
+    const items = [text()];
+    for (let i = 0; i < 8; ++i) items.push(number());
+    items.push(text(), number());
+    const missing = items.indexOf(null);
+    if (missing >= 0) return 'it ends before item ' + (missing + 1) + ' of the eleven';
     for (const index of [1, 2, 3, 4, 5, 6, 7, 8, 10]) {
-      if (!number.test(lines[index])) return 'line ' + (index + 1) + ' is not a number';
+      if (!kNumber.test(items[index])) return 'item ' + (index + 1) + ' is not a number';
     }
-    if (/[\x00-\x1f,]/.test(lines[0])) return 'its first line is not a name';
-    if (!/^[a-z]*$/.test(lines[9])) return 'line 10 is not a check word';
+    if (!/^[a-z]*$/.test(items[9])) return 'item 10 is not a check word';
     return null;
   }
 
@@ -402,7 +443,7 @@ window.PurnakkaStorage = function (page) {
       const problem = recordProblem(bytes);
       if (problem) {
         page.say('Not imported: ' + file.name + ' is not a record (' + problem +
-            '). Your record is as it was.');
+                 '). Your record is as it was.');
         return;
       }
       changeRecord(function () {
@@ -430,7 +471,6 @@ window.PurnakkaStorage = function (page) {
       restartWith('The record is the shipped one again; the game started again.');
     });
   });
-
 
   showRecordState();
 

@@ -257,6 +257,11 @@ class Browser:
         return [(name, bytes(data)) for name, data in
                 self.driver.execute_script('return downloads')]
 
+    def offered_names(self):
+        """The names of the files that the ended run offers for download."""
+        return self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('#outputs a'), a => a.textContent)")
+
     def offered(self):
         """The files that the ended run offers for download, as [name, bytes]."""
         found = self.driver.execute_async_script("""

@@ -74,14 +74,14 @@ class PageAppTest(SiteTest):
             browser.wait_for_exit(60)
             self.assertEqual(browser.stored_record(), PLAYERS_RECORD, link)
             if offered:
-                self.assertIn(offered, dict(browser.offered()), link)
+                self.assertIn(offered, browser.offered_names(), link)
         # A live run given by a link, ended on the title screen.
         browser.play(self.site, '--seed 3 --record game.txt --config /play/Data.dat')
         browser.skip_the_story()
         browser.send(Keys.ESCAPE, pause=0)
         self.assertEqual(browser.wait_for_exit(30), 'exit 0')
         self.assertEqual(browser.stored_record(), PLAYERS_RECORD)
-        self.assertIn('game.txt', dict(browser.offered()))
+        self.assertIn('game.txt', browser.offered_names())
         # And the page's own play still has the record.
         browser.play(self.site)
         browser.catch_downloads()
@@ -144,14 +144,18 @@ class PageAppTest(SiteTest):
             self.assertEqual(browser.stored_record(), SHIPPED, name)
             driver.execute_script("document.getElementById('message').textContent = ''")
         self.assertEqual(driver.title, 'Purnakka')  # the game plays on
-        # A record is taken, and the game starts again with it.
-        with tempfile.NamedTemporaryFile(suffix='.dat') as file:
-            file.write(PLAYERS_RECORD)
-            file.flush()
-            browser.import_record(file.name)
-            WebDriverWait(driver, 30).until(lambda d: browser.stored_record() == PLAYERS_RECORD)
-        browser.wait_for_frames()
-        self.assertIn('now yours', browser.text('notice'))
+        # A record is taken, and the game starts again with it; a name as the game writes it
+        # with a comma (quoted) or a control byte of the code page (the section sign) too.
+        quoted = PLAYERS_RECORD.replace(b'Pelaaja', b'"Pelaaja, toinen"')
+        section = PLAYERS_RECORD.replace(b'Pelaaja', b'Pel\x15aaja')
+        for record in (quoted, section, PLAYERS_RECORD):
+            with tempfile.NamedTemporaryFile(suffix='.dat') as file:
+                file.write(record)
+                file.flush()
+                browser.import_record(file.name)
+                WebDriverWait(driver, 30).until(lambda d: browser.stored_record() == record)
+            browser.wait_for_frames()
+            self.assertIn('now yours', browser.text('notice'))
         # Reset asks first: dismissed, nothing changes; accepted, the shipped record is back.
         for accept in (False, True):
             browser.record_button('reset').click()
@@ -556,6 +560,43 @@ class PageAppTest(SiteTest):
             self.assertTrue(os.path.exists(os.path.join(site.folder, 'game.txt')))
         finally:
             site.close()
+
+    def test_when_indexeddb_fails_the_game_plays_on_says_so_and_tries_no_more(self):
+        # IndexedDB refusing at the start, or failing in the middle of play (the disk full, say).
+        failing = """
+          window.storageTries = 0;
+          window.failStorage = function () {
+            const fail = function () {
+              ++window.storageTries;
+              throw new DOMException('The disk is full', 'QuotaExceededError');
+            };
+            IDBFactory.prototype.open = fail;
+            IDBDatabase.prototype.transaction = fail;
+          };
+        """
+        for when in ('at the start', 'in play'):
+            self.browser.close()
+            self.browser = browser = Browser()
+            driver = browser.driver
+            source = failing + ('window.failStorage();' if when == 'at the start' else '')
+            driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': source})
+            browser.play(self.site)
+            browser.skip_the_story()
+            if when == 'in play':
+                self.assertEqual(browser.text('storage'), '', when)
+                driver.execute_script('window.failStorage()')
+            browser.play_a_short_game()
+            WebDriverWait(driver, 30).until(lambda d: browser.text('storage'), when)
+            self.assertIn('The record is not kept', browser.text('storage'), when)
+            self.assertIn('The disk is full', browser.text('storage'), when)
+            self.assertEqual(browser.text('message'), '', when)  # nothing raw, no stop
+            time.sleep(8.0)  # the game ends, its record written in memory: the title again
+            tries = driver.execute_script('return window.storageTries')
+            browser.play_a_short_game()
+            time.sleep(8.0)  # and a second game
+            self.assertEqual(driver.execute_script('return window.storageTries'), tries, when)
+            self.assertEqual(driver.title, 'Purnakka', when)
+            self.assertGreater(browser.frames(), 0, when)
 
 
 if __name__ == '__main__':
