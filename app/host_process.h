@@ -11,4 +11,9 @@ namespace purnakka {
 // so --help, --version and errors show there, and writes its output byte for byte (no CR added).
 std::vector<std::string> StartHostProcess(int argc, char** argv);
 
+// False where a person surely reads standard error: a terminal, and on Windows any console or
+// stream the program was started with. Otherwise (a window started from the desktop's menu, whose
+// standard error goes to a log or nowhere) a window run shows its errors in a dialog as well.
+bool StandardErrorMayGoUnseen();
+
 }  // namespace purnakka

@@ -37,10 +37,29 @@
 namespace purnakka {
 namespace {
 
-// One line on standard error; 2 is the status of a refused command line.
-int Fail(const std::string& message, int status = 2) {
+// One line on standard error; 2 is the status of a refused command line. A window run that may
+// have nobody reading standard error (one started from the desktop's menu) says it in a dialog
+// too.
+int Fail(const std::string& message, int status = 2, bool dialog = false) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
+#ifdef PURNAKKA_WITH_SDL
+  if (dialog) ShowErrorWithoutWindow(message);
+#else
+  (void)dialog;
+#endif
   return status;
+}
+
+// Whether a command line that cannot be read meant a window run: one that asks for no window,
+// or only for a text or a picture, has someone to read standard error.
+bool MeantAWindow(const std::vector<std::string>& arguments) {
+  for (const std::string& a : arguments) {
+    if (a == "--headless" || a == "--timedemo" || a == "--atlas-sheet" || a == "--help" ||
+        a == "--version") {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
@@ -61,6 +80,13 @@ std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
 constexpr bool kSettingsFiles = false;
 #else
 constexpr bool kSettingsFiles = true;
+#endif
+// The page's record is the page's own: its messages word the way to one for the page, where a
+// desktop program fits them to how it was installed.
+#ifdef __EMSCRIPTEN__
+constexpr bool kDesktopProgram = false;
+#else
+constexpr bool kDesktopProgram = true;
 #endif
 
 // The settings file of the run, read, and the command line parsed again over it (the command
@@ -91,12 +117,13 @@ void RememberWindow(const std::string& file, const std::optional<WindowShape>& o
 }
 
 int Run(const Options& o, const std::string& settingsFile) {
+  const bool dialogs = !o.headless && StandardErrorMayGoUnseen();
   std::unique_ptr<ScriptInput> script;
   if (!o.inputFile.empty()) {
     auto text = ReadWholeFile(o.inputFile);
-    if (!text) return Fail("cannot read the input script " + o.inputFile);
+    if (!text) return Fail("cannot read the input script " + o.inputFile, 2, dialogs);
     ScriptParseResult parsed = ParseInputScript(*text);
-    if (!parsed.script) return Fail(o.inputFile + ": " + parsed.error);
+    if (!parsed.script) return Fail(o.inputFile + ": " + parsed.error, 2, dialogs);
     script = std::make_unique<ScriptInput>(std::move(*parsed.script));
   }
 
@@ -108,17 +135,18 @@ int Run(const Options& o, const std::string& settingsFile) {
   request.shippedRecord = ShippedRecordBeside(ProgramFile());
   request.userFolder = UserDataFolder();
   const RecordChoice record = ChooseRecord(request);
-  if (!record.error.empty()) {
-    std::fprintf(stderr, "purnakka: %s\n", record.error.c_str());
-    return 1;  // a fatal error, as a missing record is
-  }
+  if (!record.error.empty()) return Fail(record.error, 1, dialogs);  // as a missing record is
 
   PlatformSettings settings = PlatformSettingsFor(o);
   settings.dataFile = record.dataFile;
+  settings.playersRecord = record.players;
+  settings.installedRecord = record.installed;
+  if (kDesktopProgram) settings.recordAdvice = RecordAdvice(request);
+  settings.dialogs = dialogs;
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
-  if (!backend) return Fail(error, 1);
+  if (!backend) return Fail(error, 1, dialogs);
   const std::optional<WindowShape> opened = backend->Shape();
   // The window as the player leaves it is remembered when the game ends, however it ends.
   struct Remember {
@@ -151,7 +179,7 @@ int Run(const Options& o, const std::string& settingsFile) {
     if (status == 0 && !platform.OutputsWritten()) status = 1;
     frames = platform.framesPresented();
   } catch (const ProgramEnd& end) {
-    return end.message.empty() ? end.status : Fail(end.message);
+    return end.message.empty() ? end.status : Fail(end.message, end.status, dialogs);
   }
   if (!o.timedemoFile.empty()) {
     const double seconds =
@@ -169,9 +197,11 @@ int main(int argc, char** argv) {
   using namespace purnakka;
   const std::vector<std::string> arguments = StartHostProcess(argc, argv);
   OptionsResult parsed = ParseOptions(arguments);
-  if (!parsed.options) return Fail(parsed.error);
+  // A refused command line may come from a desktop entry, where nobody reads standard error.
+  const bool dialog = MeantAWindow(arguments) && StandardErrorMayGoUnseen();
+  if (!parsed.options) return Fail(parsed.error, 2, dialog);
   const std::string settingsFile = ReadSettingsFile(arguments, parsed);
-  if (!parsed.options) return Fail(parsed.error);
+  if (!parsed.options) return Fail(parsed.error, 2, dialog);
   const Options& o = *parsed.options;
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);

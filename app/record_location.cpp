@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "files/known_folders.h"
 #include "files/utf8_path.h"
 
 namespace purnakka {
@@ -37,30 +38,48 @@ std::string PutShippedRecord(const fs::path& shipped, const fs::path& record) {
 
 }  // namespace
 
+namespace {
+
+bool IsInstalled(const RecordRequest& request) {
+  std::error_code error;
+  return !request.shippedRecord.empty() && fs::exists(request.shippedRecord, error);
+}
+
+}  // namespace
+
 RecordChoice ChooseRecord(const RecordRequest& request) {
   std::error_code error;
-  const bool installed = !request.shippedRecord.empty() && fs::exists(request.shippedRecord, error);
-  if (request.dataGiven) return {request.dataFile, {}};
+  const bool installed = IsInstalled(request);
+  const std::string shipped =
+      installed ? Utf8FromPath(request.shippedRecord.lexically_normal()) : std::string();
+  if (request.dataGiven) return {request.dataFile, {}, false, shipped};
   // The installed copy itself is nobody's record: a window started in the program's own folder
   // (as a double-click on Windows does) keeps the player's record in the user's folder.
   const fs::path here = PathFromUtf8(request.dataFile);
   const bool hereIsShipped = installed && fs::equivalent(here, request.shippedRecord, error);
   if (!request.userRecord &&
       (request.headless || !installed || (fs::exists(here, error) && !hereIsShipped))) {
-    return {request.dataFile, {}};
+    return {request.dataFile, {}, false, shipped};
   }
-  if (request.userFolder.empty()) return {{}, "no home folder for the record (HOME is not set)"};
+  const auto refused = [](std::string why) { return RecordChoice{{}, std::move(why), false, {}}; };
+  if (request.userFolder.empty()) return refused("no home folder for the record (HOME is not set)");
   const fs::path record = request.userFolder / "Data.dat";
-  if (fs::exists(record, error)) return {Utf8FromPath(record), {}};
+  if (fs::exists(record, error)) return {Utf8FromPath(record), {}, true, shipped};
   if (!installed) {
-    return {
-        {},
-        "no record in " + Utf8FromPath(request.userFolder) + " and no installed one to put there"};
+    return refused("no record in " + Utf8FromPath(request.userFolder) +
+                   " and no installed one to put there");
   }
   if (std::string failed = PutShippedRecord(request.shippedRecord, record); !failed.empty()) {
-    return {{}, failed};
+    return refused(std::move(failed));
   }
-  return {Utf8FromPath(record), {}};
+  return {Utf8FromPath(record), {}, true, shipped};
+}
+
+std::string RecordAdvice(const RecordRequest& request) {
+  if (!IsInstalled(request)) return MissingRecordHint();
+  return "purnakka --user-record plays on your own record, as the menu does; a copy of " +
+         Utf8FromPath(request.shippedRecord.lexically_normal()) +
+         " here starts a record in this folder; --data FILE names another";
 }
 
 }  // namespace purnakka

@@ -11,8 +11,10 @@ namespace purnakka {
 std::filesystem::path ShippedRecordBeside(const std::filesystem::path& program);
 
 struct RecordChoice {
-  std::string dataFile;  // the record file of this run
-  std::string error;     // one line, when the user's record cannot be put in place
+  std::string dataFile;   // the record file of this run
+  std::string error;      // one line, when the user's record cannot be put in place
+  bool players = false;   // the record of the user's data folder, the menu's way
+  std::string installed;  // the installed record, when the program has one
 };
 
 // The record file of a run. --data, or a Data.dat in the working directory, is used as it is;
@@ -29,5 +31,11 @@ struct RecordRequest {
   std::filesystem::path userFolder;     // UserDataFolder()
 };
 RecordChoice ChooseRecord(const RecordRequest& request);
+
+// What the player can do about a missing or damaged record, in words that fit how the program
+// was installed: the installed program points at the user's record and the installed copy, any
+// other gives the host's own words (MissingRecordHint: tools/play.sh for a build from the
+// sources, the page's own play in the browser).
+std::string RecordAdvice(const RecordRequest& request);
 
 }  // namespace purnakka

@@ -28,6 +28,8 @@ void ScriptRecorder::WriteKey(std::int64_t frame, const std::string& key) {
 }
 
 void ScriptRecorder::WriteLine(std::int64_t frame, const std::string& cp437Text) {
+  // Control bytes as the pictures the code page shows for them: a typed § (byte 21) or a line
+  // feed never breaks the line or the script.
   out_ << frame << " line " << Cp437ToUtf8(cp437Text) << "\n";
   out_.flush();
 }

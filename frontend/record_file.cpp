@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "files/known_folders.h"
+#include "files/damaged_file.h"
 #include "files/record_lock.h"
 #include "files/text_files.h"
 #include "files/utf8_path.h"
@@ -180,19 +180,79 @@ std::unique_ptr<RecordLock> HoldRecord(Game& game) {
   return lock;
 }
 
+constexpr const char* kPastEnd = "Input past end of file";
+
+std::string Damaged(const std::string& where) {
+  return "the record file " + where +
+         " ends before its eleven items (empty, cut short or no record)";
+}
+
+// A damaged player's record moved aside; "" when that cannot be done, with `fault` and `detail`
+// saying why.
+std::string MoveAside(const std::string& path, std::string& fault, std::string& detail) {
+  const std::optional<std::string> aside = MoveDamagedAside(path);
+  if (aside) return *aside;
+  const int cause = errno;
+  fault = WriteFault(cause);
+  detail = Damaged(Absolute(path)) + ", and it cannot be moved aside: " + std::strerror(cause);
+  return {};
+}
+
+// The player's record was found damaged at start-up: it is kept under a name that says so, the
+// installed record takes its place, and play goes on. Gives the bytes now in place.
+std::string PutInstalledRecord(Game& game) {
+  Platform& machine = game.platform;
+  const std::string& path = machine.dataFile();
+  std::unique_ptr<RecordLock> lock = HoldRecord(game);
+  std::optional<std::string> onDisk = ReadWholeFile(path);
+  if (onDisk && ParseRecord(*onDisk)) return *onDisk;  // another copy put one in place meanwhile
+  const std::string& installedPath = machine.settings().installedRecord;
+  const std::optional<std::string> installed =
+      installedPath.empty() ? std::nullopt : ReadWholeFile(installedPath);
+  std::string fault, detail;
+  std::string aside;
+  if (!installed || !ParseRecord(*installed)) {
+    fault = kPastEnd;
+    detail = Damaged(Absolute(path)) + ", and there is no installed record to put in its place (" +
+             machine.settings().recordAdvice + ")";
+  } else if (onDisk && (aside = MoveAside(path, fault, detail)).empty()) {
+    // said in fault and detail
+  } else if (const int error = ReplaceFileAtomically(path, *installed); error != 0) {
+    fault = WriteFault(error);
+    detail = "the installed record cannot be put in the place of the damaged " + Absolute(path);
+  }
+  lock.reset();
+  if (!fault.empty()) machine.FatalError(fault, detail);
+  machine.Tell(onDisk ? Damaged(Absolute(path)) + ": it is kept as " + aside +
+                            ", and the installed record takes its place"
+                      : "the record file " + Absolute(path) +
+                            " was gone: the installed record takes its place");
+  return *installed;
+}
+
 }  // namespace
 
 void ReadRecord(Game& game) {
   Platform& machine = game.platform;
-  const std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
+  const PlatformSettings& settings = machine.settings();
+  std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
   if (!bytes) {
     machine.FatalError("File not found", "no record file " + Absolute(machine.dataFile()) + " (" +
-                                             MissingRecordHint() + ")");
+                                             settings.recordAdvice + ")");
   }
-  const std::optional<StoredRecord> record = ParseRecord(*bytes);
-  if (!record) machine.FatalError("Input past end of file");
+  std::optional<StoredRecord> record = ParseRecord(*bytes);
+  if (!record && settings.playersRecord) {
+    bytes = PutInstalledRecord(game);
+    record = ParseRecord(*bytes);
+  }
+  // Anyone else's record file is theirs to mend: it is left as it is.
+  if (!record) {
+    machine.FatalError(kPastEnd, Damaged(Absolute(machine.dataFile())) +
+                                     "; it is left as it is: mend it or move it away (" +
+                                     settings.recordAdvice + ")");
+  }
   TakeRecord(game.state, *record);
-  game.recordBytes = *bytes;
+  game.recordBytes = std::move(*bytes);
 }
 
 void WriteRecord(Game& game) {
@@ -200,31 +260,39 @@ void WriteRecord(Game& game) {
   if (game.platform.KeepsRecordFile()) return;
   GameState& s = game.state;
   Platform& machine = game.platform;
+  const std::string& path = machine.dataFile();
   std::unique_ptr<RecordLock> lock = HoldRecord(game);
+  std::string fault, detail, told;
   // Read again under the lock: the bytes this copy last saw there mean that no other copy has
   // written since, and the record goes out as it always did.
-  const std::optional<std::string> onDisk = ReadWholeFile(machine.dataFile());
+  const std::optional<std::string> onDisk = ReadWholeFile(path);
   if (game.recordBytes && onDisk && *onDisk != *game.recordBytes) {
-    const std::optional<StoredRecord> theirs = ParseRecord(*onDisk);
-    if (!theirs) {
-      lock.reset();
-      machine.FatalError("Input past end of file",
-                         "another copy of the game left the record file " +
-                             Absolute(machine.dataFile()) +
-                             " unreadable; it is left as it is, and this game's result is lost");
+    if (const std::optional<StoredRecord> theirs = ParseRecord(*onDisk)) {
+      // Another copy wrote meanwhile: the better best game stays whole, by the game's own test
+      // of a new record, and every minute played by either copy counts.
+      if (!(s.bestScore > theirs->bestScore)) TakeBestGame(s, *theirs);
+      s.totalPlayMinutes = theirs->totalPlayMinutes + s.playMinutes;
+    } else if (!machine.settings().playersRecord) {
+      fault = kPastEnd;
+      detail = "another program left the record file " + Absolute(path) +
+               " unreadable; it is left as it is, and this game's result is not kept";
+    } else if (const std::string aside = MoveAside(path, fault, detail); !aside.empty()) {
+      told = "another program left the record file " + Absolute(path) +
+             " unreadable: it is kept as " + aside + ", and this game's record takes its place";
     }
-    // Another copy wrote meanwhile: the better best game stays whole, by the game's own test of
-    // a new record, and every minute played by either copy counts.
-    if (!(s.bestScore > theirs->bestScore)) TakeBestGame(s, *theirs);
-    s.totalPlayMinutes = theirs->totalPlayMinutes + s.playMinutes;
   }
   const std::string out = RecordBytes(s);
   // Written beside and renamed over the old file: a failed write leaves the old record whole.
-  if (const int error = ReplaceFileAtomically(machine.dataFile(), out); error != 0) {
-    lock.reset();
-    machine.FatalError(WriteFault(error));
+  if (fault.empty()) {
+    if (const int error = ReplaceFileAtomically(path, out); error != 0) {
+      fault = WriteFault(error);
+      detail = "the record file " + Absolute(path) + " cannot be replaced; it is left as it was";
+    }
   }
+  lock.reset();
+  if (!fault.empty()) machine.FatalError(fault, detail);
   game.recordBytes = out;
+  if (!told.empty()) machine.Tell(told);
 }
 
 void VerifyRecord(Game& game) {

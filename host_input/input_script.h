@@ -19,7 +19,9 @@ namespace purnakka {
 //   # a comment               lines whose first non-blank character is '#'
 //   seed 12345                the random seed of the recorded run (optional)
 //   120 key space             at frame 120 a key arrives
-//   300 line  halkoa          at frame 300 a typed line: everything after "line " is the line
+//   300 line  halkoa          at frame 300 a typed line: everything after "line " is the line,
+//                             each character the code-page-437 byte that shows it (a control
+//                             byte as its picture, § for 21; byte 0 as U+2400)
 //   310 clock 43321.5         the next reading of the game's clock is 43321.5
 //   900 quit                  the window was closed here: the program ends
 //

@@ -45,6 +45,7 @@ constexpr std::array<char16_t, 256> kCp437 = {
 
 constexpr char32_t kFinnishCurrencySign = 0x00A4;
 constexpr std::uint8_t kShiftedFourByte = 207;
+constexpr char32_t kSymbolForNull = 0x2400;
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -67,7 +68,7 @@ char32_t Cp437ToUnicode(std::uint8_t byte) {
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint) {
   if (codePoint == kFinnishCurrencySign) return kShiftedFourByte;
-  if (codePoint == 0) return 0;
+  if (codePoint == 0 || codePoint == kSymbolForNull) return 0;
   for (int b = 1; b < 256; ++b) {
     if (kCp437[b] == codePoint) return static_cast<std::uint8_t>(b);
   }
@@ -106,9 +107,8 @@ std::optional<std::string> Utf8ToCp437(std::string_view utf8) {
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   for (char c : cp437) {
-    auto byte = static_cast<std::uint8_t>(c);
-    // Control bytes stay themselves in readable text; only the printable range is translated.
-    AppendUtf8(out, byte < 0x20 ? char32_t{byte} : Cp437ToUnicode(byte));
+    const auto byte = static_cast<std::uint8_t>(c);
+    AppendUtf8(out, byte == 0 ? kSymbolForNull : Cp437ToUnicode(byte));
   }
   return out;
 }

@@ -40,6 +40,12 @@ class Backend {
   virtual bool KeepPicture(const Page& page, std::string& where, std::string& error);
   // A short message for the player, such as the window's title for a moment.
   virtual void Notify(std::string_view) {}
+  // A message the player must read where nobody may see standard error (a window started from
+  // the desktop's menu): a fatal error, or what became of a damaged record. Shown in a dialog
+  // that waits until the player closes it; false where the backend has none (headless runs, and
+  // the page, which shows standard error itself).
+  enum class Message { kError, kNotice };
+  virtual bool ShowMessage(Message, std::string_view) { return false; }
   // The game takes a typed line (a password, a name) until called with false: letter keys that
   // a backend uses for itself are text meanwhile.
   virtual void TypingLine(bool) {}

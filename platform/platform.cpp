@@ -281,6 +281,11 @@ void Platform::EndProgram(int status) {
   throw ProgramEnd{status, {}};
 }
 
+void Platform::Tell(std::string_view message) {
+  std::fprintf(stderr, "purnakka: %.*s\n", static_cast<int>(message.size()), message.data());
+  if (settings_.dialogs) backend_.ShowMessage(Backend::Message::kNotice, message);
+}
+
 void Platform::FatalError(std::string_view fault, std::string_view detail) {
   std::fprintf(stderr, "purnakka: %.*s%s%.*s\n", static_cast<int>(fault.size()), fault.data(),
                detail.empty() ? "" : ": ", static_cast<int>(detail.size()), detail.data());
@@ -293,6 +298,11 @@ void Platform::FatalError(std::string_view fault, std::string_view detail) {
   display_.EndLine();
   display_.Print("Hit any key to return to system");
   ShowCurrentPage();
+  std::string message(fault);
+  if (!detail.empty()) message += "\n\n" + std::string(detail);
+  if (settings_.dialogs && backend_.ShowMessage(Backend::Message::kError, message)) {
+    throw ProgramEnd{1, {}};
+  }
   keys_.Clear();
   while (keys_.Pop().empty() && lines_.empty()) {
     if (!IdleWait()) break;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/known_folders.h"
 #include "host_input/bindings.h"
 #include "host_input/input_source.h"
 #include "machine/key_buffer.h"
@@ -22,6 +23,15 @@ class RunRecord;
 // How a run is set up from the command line; the defaults are those of a plain window run.
 struct PlatformSettings {
   std::string dataFile = "Data.dat";
+  // The record of the user's data folder, as the menu starts the game: a damaged one is moved
+  // aside and the installed record put in its place. Any other record file is the user's own,
+  // and a damaged one stops the game with the file left as it is.
+  bool playersRecord = false;
+  std::string installedRecord;  // the record that comes with the program; empty: none
+  // What the player can do about a missing or damaged record, as the program was installed.
+  std::string recordAdvice = MissingRecordHint();
+  // Fatal errors and notices go to the backend's dialog too: standard error may go unseen.
+  bool dialogs = true;
   double speedPercent = 100;
   std::optional<std::uint32_t> seed;
   std::int64_t frameLimit = 0;  // 0: no bound
@@ -98,13 +108,17 @@ class Platform {
 
   // --- files, trace and program end
   const std::string& dataFile() const { return settings_.dataFile; }
+  const PlatformSettings& settings() const { return settings_; }
+  // Says what the player must know on standard error and, in a window, in a dialog as well.
+  void Tell(std::string_view message);
   // While the autopilot plays, the record file is left as it was.
   bool KeepsRecordFile() const { return source_ && source_->KeepsRecordFile(); }
   void Trace(std::string_view line);
   [[noreturn]] void EndProgram(int status);
   // Shows the error report, then "Hit any key to return to system", waits for a key and ends
-  // the program with status 1.
-  // `detail`, when given, follows the fault on standard error only: what the player can do.
+  // the program with status 1. A window shows the fault in a dialog too, whose closing is the
+  // key. `detail`, when given, follows the fault on standard error and in the dialog: which
+  // file, and what the player can do.
   [[noreturn]] void FatalError(std::string_view fault, std::string_view detail = {});
   // Saves the screenshots still due; called once when the program ends.
   void Finish();

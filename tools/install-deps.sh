@@ -8,8 +8,10 @@ if [ "${1:-}" = --packages ]; then
   shift
   packages=("$@")
 elif [ "${1:-play}" = test ]; then
-  packages+=(libgtest-dev xvfb xauth libx11-dev xdotool x11-utils clang libclang-rt-14-dev
-    desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
+  # xfonts-base: the fonts of SDL's dialogs under the virtual X server, as a desktop has them;
+  # x11-utils: xwininfo, which finds those dialogs by their titles.
+  packages+=(libgtest-dev xvfb xauth xfonts-base x11-utils libx11-dev xdotool clang
+    libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
   # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver.
   packages+=(emscripten node-acorn googletest chromium chromium-driver python3-selenium brotli)
 fi

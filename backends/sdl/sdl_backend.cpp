@@ -34,6 +34,7 @@ class SdlBackend final : public Backend {
   double StartTimeOfDay() override;
   // Shown in the window's title for two seconds.
   void Notify(std::string_view message) override;
+  bool ShowMessage(Message kind, std::string_view message) override;
   std::optional<WindowShape> Shape() const override;
 
  private:
@@ -81,7 +82,48 @@ bool HasDisplay() {
 #endif
 }
 
+// A long line broken at spaces, so that a dialog with a path and advice in it stays narrow.
+std::string Wrapped(std::string_view message) {
+  constexpr std::size_t kColumns = 72;
+  std::string text;
+  std::size_t column = 0;
+  while (!message.empty()) {
+    const std::size_t end = message.find_first_of(" \n");
+    const std::string_view word = message.substr(0, end);
+    if (column > 0 && column + 1 + word.size() > kColumns) {
+      text += '\n';
+      column = 0;
+    } else if (column > 0) {
+      text += ' ';
+      ++column;
+    }
+    text += word;
+    column += word.size();
+    if (end == std::string_view::npos) break;
+    if (message[end] == '\n') {
+      text += '\n';
+      column = 0;
+    }
+    message.remove_prefix(end + 1);
+  }
+  return text;
+}
+
+// A dialog over the window, or alone when there is none yet; false when none can be shown.
+bool ShowDialog(Backend::Message kind, std::string_view message, SDL_Window* window) {
+  if (!HasDisplay()) return false;
+  const bool error = kind == Backend::Message::kError;
+  const std::string text = Wrapped(message);
+  return SDL_ShowSimpleMessageBox(error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
+                                  error ? "Purnakka: error" : "Purnakka: notice", text.c_str(),
+                                  window) == 0;
+}
+
 }  // namespace
+
+bool ShowErrorWithoutWindow(const std::string& message) {
+  return ShowDialog(Backend::Message::kError, message, nullptr);
+}
 
 SdlBackend::SdlBackend(const WindowSettings& settings)
     : settings_(settings), events_(settings.pad), start_(std::chrono::steady_clock::now()) {}
@@ -242,6 +284,12 @@ void SdlBackend::Notify(std::string_view message) {
   const std::string title = std::string(kTitle) + " - " + std::string(message);
   SDL_SetWindowTitle(window_, title.c_str());
   noticeUntil_ = Now() + kNoticeSeconds;
+}
+
+bool SdlBackend::ShowMessage(Message kind, std::string_view message) {
+  // A dialog may open behind a full-screen window, where nobody sees it.
+  SDL_SetWindowFullscreen(window_, 0);
+  return ShowDialog(kind, message, window_);
 }
 
 void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {

@@ -82,6 +82,21 @@ TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
                             "another)\n");
 }
 
+// A damaged record in the working directory is the user's own file: the game stops, says which
+// file and what to do, and leaves it as it is.
+TEST(ProgramTest, ADamagedRecordHereIsNamedAndLeftAsItIs) {
+  ScratchDirectory dir;
+  testing::WriteFileText(dir / "Data.dat", "Pepe\r\n 12345 \r\n");
+  const auto run = RunProgramIn(dir.path(), "--headless");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, "purnakka: Input past end of file: the record file " +
+                            (dir / "Data.dat").string() +
+                            " ends before its eleven items (empty, cut short or no record); it "
+                            "is left as it is: mend it or move it away (tools/play.sh puts the "
+                            "shipped one in place; --data FILE names another)\n");
+  EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"), "Pepe\r\n 12345 \r\n");
+}
+
 // What a prompt echoes and the fatal error screen are shown without a flip, so no frame hash
 // sees them: a screenshot of the page on view does.
 TEST(ProgramTest, APromptShowsWhatIsTypedAndErasedAcrossTheWrap) {

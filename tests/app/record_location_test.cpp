@@ -61,6 +61,7 @@ TEST_P(ChooseRecordTest, KeepsTodaysRecordElseTheUsersOne) {
                             : chosen == "here" ? dir / "Data.dat"
                                                : dir / "user" / "Data.dat";
   EXPECT_EQ(fs::path(choice.dataFile), expected);
+  EXPECT_EQ(choice.players, chosen == "user") << "only the data folder's record is the player's";
   if (chosen == "user") {
     // Put there from the shipped copy the first time, never over a played record.
     EXPECT_EQ(ReadFileText(expected), c.userExists ? "played" : "shipped");
@@ -96,6 +97,23 @@ INSTANTIATE_TEST_SUITE_P(Runs, ChooseRecordTest, ::testing::Values(
     // Asked for the user's record with none there and none installed to put there.
     RecordCase{.userRecord = true, .chosen = ""}));
 // clang-format on
+
+// The way to a record fits the program: the installed one has the user's record and its own
+// copy, the one built from the sources has tools/play.sh.
+TEST(RecordAdviceTest, FitsHowTheProgramWasInstalled) {
+  ScratchDirectory dir;
+  RecordRequest request;
+  request.shippedRecord = dir / "bin" / ".." / "share" / "Data.dat";
+  EXPECT_EQ(RecordAdvice(request),
+            "tools/play.sh puts the shipped one in place; --data FILE names another");
+  fs::create_directories(dir / "bin");
+  fs::create_directories(dir / "share");
+  WriteFileText(dir / "share" / "Data.dat", "shipped");
+  const std::string installed = RecordAdvice(request);
+  EXPECT_EQ(installed.find("tools/play.sh"), std::string::npos) << installed;
+  EXPECT_NE(installed.find("--user-record"), std::string::npos) << installed;
+  EXPECT_NE(installed.find((dir / "share" / "Data.dat").string()), std::string::npos) << installed;
+}
 
 TEST(ChooseRecordTest, RefusesWhenTheDataFolderCannotBeMade) {
   ScratchDirectory dir;

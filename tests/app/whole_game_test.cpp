@@ -136,6 +136,36 @@ TEST(WholeGameTest, APasswordGameThatBeatsTheRecordIsWrittenAndReadBack) {
 }
 
 // The same recorded game in English: the same game at the same pace, only the words differ.
+// The password game with another name typed: control bytes of the code page (the section sign,
+// the pilcrow, a line feed's picture) and byte 0. Recorded and played back, it is the same game,
+// frame for frame, with the same name in the record.
+TEST(WholeGameTest, AGameWhoseNameHoldsControlBytesReplaysFromItsRecording) {
+  ScratchDirectory dir;
+  std::string script = ReadFileText(kTestData + "password-game.txt");
+  const std::string name = "3000 line Pepe\n";
+  ASSERT_NE(script.find(name), std::string::npos);
+  script.replace(script.find(name), name.size(),
+                 "3000 line Pe\xC2\xA7p\xC2\xB6"
+                 "e\xE2\x97\x99x\xE2\x90\x80\n");  // Pe§p¶e◙x␀
+  testing::WriteFileText(dir / "typed.txt", script);
+  PutShippedRecord(dir);
+  const auto played = RunProgramIn(
+      dir.path(), "--headless --input typed.txt --record again.txt --frame-hashes played.txt");
+  ASSERT_EQ(played.status, 0) << played.errors;
+  const std::string record = ReadFileText(dir / "Data.dat");
+  EXPECT_EQ(record.substr(0, 11), std::string("\"Pe\x15p\x14"
+                                              "e\nx\0\"\r\n",
+                                              11));
+
+  std::filesystem::remove(dir / "Data.dat");
+  PutShippedRecord(dir);
+  const auto replayed =
+      RunProgramIn(dir.path(), "--headless --input again.txt --frame-hashes replayed.txt");
+  ASSERT_EQ(replayed.status, 0) << replayed.errors;
+  EXPECT_EQ(ReadFileText(dir / "Data.dat"), record);
+  EXPECT_EQ(ReadFileText(dir / "replayed.txt"), ReadFileText(dir / "played.txt"));
+}
+
 TEST(WholeGameTest, InEnglishARecordedGamePlaysTheSameGame) {
   std::string hashes[2];
   const char* languages[2] = {"fi", "en"};

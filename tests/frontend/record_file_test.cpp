@@ -119,6 +119,14 @@ TEST_P(RecordFileFatalTest, StopsWithTheFaultReport) {
   EXPECT_EQ(shown, GetParam().fault);
   EXPECT_EQ(TextAt(t.screen().shown(), 3, 1), "Hit any key to return to system");
   EXPECT_EQ(std::filesystem::exists(path), GetParam().bytes.has_value()) << "never created";
+  // The user's own file is left as it is, and the message names it.
+  if (GetParam().bytes) {
+    EXPECT_EQ(ReadFileText(path), *GetParam().bytes);
+  }
+  EXPECT_EQ(FilesIn(scratch), GetParam().bytes ? 1u : 0u);
+  ASSERT_EQ(t.backend.messages.size(), 1u);
+  EXPECT_NE(t.backend.messages[0].find(std::filesystem::absolute(path).string()), std::string::npos)
+      << t.backend.messages[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,6 +189,76 @@ TEST_F(RecordFileTest, AnyBytesGiveARecordOrTheFaultReport) {
       EXPECT_EQ(TextAt(t.screen().shown(), 1, 1), "Input past end of file") << "file " << file;
     }
   }
+}
+
+// --- The player's record, damaged: kept aside, and the installed one takes its place
+
+PlatformSettings PlayersRecord(const std::string& path) {
+  PlatformSettings settings = WithData(path);
+  settings.playersRecord = true;
+  settings.installedRecord = PURNAKKA_SOURCE_DIR "/data/Data.dat";
+  return settings;
+}
+
+const std::string kShipped = ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat");
+
+TEST_F(RecordFileTest, ADamagedPlayersRecordIsKeptAsideAndTheInstalledOneTakesItsPlace) {
+  for (const std::string damaged : {"", "Pepe\r\n 12345 \r\n", "\x89PNG\r\n"}) {
+    WriteFileText(path, damaged);
+    TestGame t(PlayersRecord(path));
+    ReadRecord(t.game);
+    EXPECT_EQ(t.state().bestName, "Pelimies") << "plays on with the installed record";
+    EXPECT_EQ(ReadFileText(path), kShipped);
+    ASSERT_EQ(t.backend.messages.size(), 1u);
+    EXPECT_NE(t.backend.messages[0].find("kept as " + path + ".damaged"), std::string::npos)
+        << t.backend.messages[0];
+  }
+  // Three damaged files, each under a name of its own: none is lost.
+  EXPECT_EQ(ReadFileText(path + ".damaged"), "");
+  EXPECT_EQ(ReadFileText(path + ".damaged-2"), "Pepe\r\n 12345 \r\n");
+  EXPECT_EQ(ReadFileText(path + ".damaged-3"), "\x89PNG\r\n");
+  EXPECT_EQ(FilesIn(scratch), 4u);
+}
+
+// A link to the record stays a link: the file it names is kept aside and replaced.
+TEST_F(RecordFileTest, ADamagedRecordBehindALinkIsKeptAsideBesideTheFile) {
+  std::filesystem::create_directory(scratch / "real");
+  const std::string real = (scratch / "real" / "Data.dat").string();
+  WriteFileText(real, "cut");
+  std::error_code noLinks;
+  std::filesystem::create_symlink("real/Data.dat", path, noLinks);
+  if (noLinks) GTEST_SKIP() << "no symbolic links here: " << noLinks.message();
+  TestGame t(PlayersRecord(path));
+  ReadRecord(t.game);
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(ReadFileText(real), kShipped);
+  EXPECT_EQ(ReadFileText(real + ".damaged"), "cut");
+}
+
+TEST_F(RecordFileTest, ADamagedPlayersRecordWithNoInstalledOneStopsTheGameUntouched) {
+  WriteFileText(path, "cut");
+  PlatformSettings settings = PlayersRecord(path);
+  settings.installedRecord = (scratch / "nowhere" / "Data.dat").string();
+  TestGame t(settings);
+  EXPECT_EQ(FatalStop(t, [&] { ReadRecord(t.game); }).second, "Input past end of file");
+  EXPECT_EQ(ReadFileText(path), "cut");
+  EXPECT_EQ(FilesIn(scratch), 1u);
+}
+
+// Another program left the player's record unreadable while this copy played: it is kept aside
+// and this copy's record goes in its place.
+TEST_F(RecordFileTest, APlayersRecordLeftUnreadableMeanwhileIsKeptAside) {
+  WriteFileText(path, kPepeFile);
+  TestGame t(PlayersRecord(path));
+  ReadRecord(t.game);
+  WriteFileText(path, "Muu\r\n");
+  t.state().playMinutes = 1;
+  t.state().totalPlayMinutes += 1;
+  WriteRecord(t.game);
+  EXPECT_EQ(ReadFileText(path + ".damaged"), "Muu\r\n");
+  EXPECT_EQ(ReadFileText(path).substr(0, 13), "Pepe\r\n 12345 ");
+  ASSERT_EQ(t.backend.messages.size(), 1u);
+  EXPECT_NE(t.backend.messages[0].find("kept as " + path + ".damaged"), std::string::npos);
 }
 
 // --- The round trip through the file

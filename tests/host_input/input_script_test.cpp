@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/cp437.h"
 #include "support/test_game.h"
 
 namespace purnakka {
@@ -91,6 +92,30 @@ TEST(InputScriptTest, KeyNamesRoundTrip) {
     const std::string key{'\0', scan};
     EXPECT_EQ(KeyFromName(KeyName(key)), key) << scan;
   }
+}
+
+// A typed line goes into a recording as Cp437ToUtf8 writes it: every byte a prompt can take,
+// the control bytes of code page 437 (the section sign is byte 21) and byte 0 included, comes
+// back the same, and the script holds no control character that could break its lines.
+TEST(InputScriptTest, ATypedLineOfAnyBytesComesBackFromTheScript) {
+  std::string everyByte;
+  for (int byte = 0; byte < 256; ++byte)
+    everyByte += static_cast<char>(byte);
+  for (const std::string& typed : {everyByte, std::string("Pe\x15pe"), std::string("\r"),
+                                   std::string(" \n "), std::string(1, '\0')}) {
+    const std::string written = Cp437ToUtf8(typed);
+    for (unsigned char c : written)
+      ASSERT_TRUE(c >= 0x20 && c != 0x7F) << "control byte " << int{c} << " in the script";
+    ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n7 line " + written + "\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ASSERT_EQ(parsed.script->events.size(), 1u);
+    EXPECT_EQ(parsed.script->events[0].event.text, typed);
+  }
+  // Written by hand, the signs read as the bytes a prompt shows them for.
+  ScriptParseResult parsed =
+      ParseInputScript("purnakka-input 1\n0 line \xC2\xA7\xC2\xB6\xE2\x90\x80\n");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  EXPECT_EQ(parsed.script->events[0].event.text, std::string("\x15\x14\0", 3));
 }
 
 TEST(ScriptInputTest, DeliversByFrameButAtOnceWhileTheGameWaits) {

@@ -32,7 +32,20 @@ check_user_record() {
   (cd "$plain" && XDG_DATA_HOME="$plain/data-home" HOME="$plain/home" \
      "$program" --headless --frames 2000 >"$plain/out" 2>&1) && fail "a headless run found a record"
   [ -e "$plain/data-home" ] && fail "a headless run without --user-record used the data folder"
-  echo "ok: $program keeps the record in \$XDG_DATA_HOME/purnakka"
+  # The way to a record that it names is the installed program's, not the source tree's.
+  grep -q "tools/play.sh" "$plain/out" && fail "the installed program points at tools/play.sh"
+  grep -q -- "--user-record" "$plain/out" || fail "no way to a record named: $(cat "$plain/out")"
+  # A damaged player's record is kept aside under a name that says so, the installed record
+  # takes its place, and the game says so and plays on.
+  local record="$ran/data-home/purnakka/Data.dat"
+  printf 'Pepe\r\n 123' >"$record"
+  (cd "$ran" && XDG_DATA_HOME="$ran/data-home" HOME="$ran/home" \
+     "$program" --headless --seed 1 --frames 2000 --user-record >"$ran/damaged.out" 2>&1) ||
+    fail "a damaged user's record stopped the game: $(cat "$ran/damaged.out")"
+  cmp -s "$shipped" "$record" || fail "the installed record did not take the damaged one's place"
+  [ "$(cat "$record.damaged")" = "$(printf 'Pepe\r\n 123')" ] || fail "the damaged record was not kept"
+  grep -q "kept as $record.damaged" "$ran/damaged.out" || fail "nothing said: $(cat "$ran/damaged.out")"
+  echo "ok: $program keeps the record in \$XDG_DATA_HOME/purnakka, and a damaged one aside"
 }
 
 if [ "$what" = install ]; then

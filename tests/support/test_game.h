@@ -50,6 +50,12 @@ class WatchingBackend final : public HeadlessBackend {
   void Show(const Page& page) override {
     if (onShow) onShow(page);
   }
+  // What a window would show in a dialog; the run goes on as a headless one does.
+  std::vector<std::string> messages;
+  bool ShowMessage(Message, std::string_view message) override {
+    messages.emplace_back(message);
+    return false;
+  }
 };
 
 // A headless machine and a game on it, for tests that call one routine and read fields.
