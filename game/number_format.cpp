@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace purnakka {
@@ -77,7 +78,12 @@ std::string FormatNumber(float value) {
 
   std::string digits;
   int exponent = 0;  // power of ten of the last digit
-  ExactDecimal(magnitude, digits, exponent);
+  if (magnitude < 16777216.0f && magnitude == std::floor(magnitude)) {
+    // A whole number below 2^24, as the counts on the status line are: its digits are exact.
+    digits = std::to_string(static_cast<std::uint32_t>(magnitude));
+  } else {
+    ExactDecimal(magnitude, digits, exponent);
+  }
   if (static_cast<int>(digits.size()) > kSignificantDigits) {
     const bool roundUp = digits[kSignificantDigits] >= '5';
     exponent += static_cast<int>(digits.size()) - kSignificantDigits;

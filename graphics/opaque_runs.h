@@ -25,6 +25,9 @@ class OpaqueRuns {
   // end of its run. Cells walked must have been refreshed.
   int FirstOpaque(int i) const { return nextOpaque_[i]; }
   int RunEnd(int i) const { return runEnd_[i]; }
+  // The same tables, for walks that keep them at hand.
+  const std::uint16_t* firstOpaque() const { return nextOpaque_.data(); }
+  const std::uint16_t* runEnd() const { return runEnd_.data(); }
 
  private:
   Atlas indexed_{};

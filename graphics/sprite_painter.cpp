@@ -11,8 +11,9 @@
 namespace purnakka {
 namespace {
 
-// The widest window the painter keeps column positions for; the pictures are at most 57 wide.
-constexpr int kWidestWindow = 64;
+// The widest and tallest window the painter keeps cell positions for; the pictures are at most
+// 57 wide and 10 tall.
+constexpr int kLargestWindow = 64;
 
 constexpr ColourMap kSameColours;
 
@@ -31,51 +32,191 @@ inline bool Touch(Stretch a, Stretch b) {
   return a.from <= b.to + 1 && b.from <= a.to + 1;
 }
 
-// One picture row laid out on a line of screen columns, and the stretches its boxes cover.
-class LineLayout {
+// Four lanes of floats or whole numbers, for the compiler's vector instructions.
+using Floats = float __attribute__((vector_size(16)));
+using Wholes = std::int32_t __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
+// Where the boxes of a row (or column) of cells lie along one axis of the screen, clipped: cell
+// k's corner at origin + (first + k) * pitch, its box reaching on by the rounded extent. A cell's
+// stretch depends on its place along the axis alone, so it is worked out once a call.
+class CellStretches {
  public:
-  // Boxes are laid in sixteen-byte words that may run past them on the side not yet painted
-  // (the right, or the left when the picture is mirrored): a later box paints over that part, or
-  // no box covers it and it is never copied.
-  void Put(int x, std::uint8_t colour) {
-    const std::uint64_t word = colour * 0x0101010101010101ULL;
-    std::memcpy(line_ + kSlack + x, &word, 8);
-    std::memcpy(line_ + kSlack + x + 8, &word, 8);
-  }
-  void Lay(Stretch s, std::uint8_t colour, bool rightwards) {
-    if (rightwards) {
-      for (int x = s.from; x <= s.to; x += 16)
-        Put(x, colour);
-    } else {
-      for (int x = s.to - 15; x + 15 >= s.from; x -= 16)
-        Put(x, colour);
+  void Lay(float origin, int first, int count, float pitch, std::int64_t extent, int limit) {
+    count_ = count;
+    // Near the screen each corner rounds in the few steps that RoundHalfEven takes first, four
+    // cells at once; when a corner lies far out, or is not a number, all take the whole rule.
+    if (extent > -kNear && extent < kNear) {
+      const auto e = static_cast<std::int32_t>(extent);
+      const Wholes lane = {0, 1, 2, 3};
+      Wholes far = {};
+      for (int k = 0; k < count; k += kLanes) {
+        const Floats place = __builtin_convertvector(first + k + lane, Floats);
+        const Floats corner = origin + place * pitch;
+        // Not below 2^22, or not a number: the comparison fails either way.
+        far |= !(Magnitude(corner) < static_cast<float>(kNear));
+        constexpr float kWhole = 12582912.0f;  // 1.5 * 2^23, as in RoundHalfEven
+        const Wholes c = __builtin_convertvector((corner + kWhole) - kWhole, Wholes);
+        const Wholes end = c + e;
+        const Wholes low = c < end ? c : end, high = c < end ? end : c;
+        const Wholes from = low > 0 ? low : 0, to = high < limit ? high : limit;
+        std::memcpy(from_ + k, &from, sizeof from);
+        std::memcpy(to_ + k, &to, sizeof to);
+      }
+      // Lanes past the last cell count too: a false alarm only takes the long way.
+      bool near = true;
+      for (int k = 0; k < kLanes; ++k)
+        near = near && far[k] == 0;
+      if (near) return;
+    }
+    for (int k = 0; k < count; ++k) {
+      const float corner = origin + static_cast<float>(first + k) * pitch;
+      const Stretch s =
+          std::isnan(corner) ? Stretch{1, 0} : Clipped(RoundHalfEven(corner), extent, limit);
+      from_[k] = s.from;
+      to_[k] = s.to;
     }
   }
 
-  void Start() { count_ = 0; }
-  // Adds columns covered by boxes laid out, met in painting order.
-  void Cover(Stretch s) {
-    if (count_ > 0 && Touch(covered_[count_ - 1], s)) {
-      covered_[count_ - 1] = {std::min(s.from, covered_[count_ - 1].from),
-                              std::max(s.to, covered_[count_ - 1].to)};
-    } else {
-      covered_[count_++] = s;
-    }
-  }
-  void CopyOnto(PcDisplay& screen, Stretch band) const {
-    screen.CopyBand(band.from, band.to, line_ + kSlack, covered_, count_);
-  }
+  int count() const { return count_; }
+  int from(int k) const { return from_[k]; }
+  int to(int k) const { return to_[k]; }
+  Stretch at(int k) const { return {from_[k], to_[k]}; }
+  bool empty(int k) const { return from_[k] > to_[k]; }
 
  private:
-  static constexpr int kSlack = 16;
+  static constexpr std::int32_t kNear = 1 << 22;
+  static Floats Magnitude(Floats v) {
+    Wholes bits;
+    std::memcpy(&bits, &v, sizeof v);
+    bits &= 0x7fffffff;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+  }
 
   int count_ = 0;
-  Stretch covered_[kWidestWindow];
-  std::uint8_t line_[kSlack + kScreenWidth + kSlack];
+  // Whole lanes: the last lane may run past the last cell.
+  alignas(16) std::int32_t from_[kLargestWindow];
+  alignas(16) std::int32_t to_[kLargestWindow];
 };
 
+// Sixteen pixels of each colour: the word a box is laid on a line in.
+struct alignas(16) ColourWord {
+  std::uint8_t pixels[16];
+};
+constexpr std::array<ColourWord, kTransparent> MakeColourWords() {
+  std::array<ColourWord, kTransparent> words{};
+  for (int v = 0; v < kTransparent; ++v) {
+    for (std::uint8_t& pixel : words[v].pixels)
+      pixel = static_cast<std::uint8_t>(v);
+  }
+  return words;
+}
+constexpr std::array<ColourWord, kTransparent> kColourWords = MakeColourWords();
+
+// A picture laid out on the screen: its cells, and the stretches of their boxes.
+struct Layout {
+  const std::uint8_t* cells;         // the picture's first cell
+  const std::uint16_t* firstOpaque;  // by cell of the atlas: the first opaque one at or after it
+  const std::uint16_t* runEnd;       // by opaque cell of the atlas: where its run ends
+  const ColourMap* map;              // null for the colours as they are
+  int firstCell, width, height;
+  // The picture columns whose boxes reach the screen, one after the other.
+  int shownFirst, shownEnd;
+  bool rightwards;  // the columns run left to right on the screen
+  const CellStretches* columns;
+  const CellStretches* bands;
+};
+
+// Adds a stretch of covered columns, met in painting order, to those of a line.
+inline void Cover(Stretch* covered, int& count, Stretch s) {
+  if (count > 0 && Touch(covered[count - 1], s)) {
+    covered[count - 1] = {std::min(s.from, covered[count - 1].from),
+                          std::max(s.to, covered[count - 1].to)};
+  } else {
+    covered[count++] = s;
+  }
+}
+
+// Paints the picture row after row. Each row is laid out once on a line, in painting order: a
+// box in sixteen-byte words that may run past it on the side not yet painted (the right, or the
+// left when the picture is mirrored), where a later box paints over that part, or no box covers
+// it and it is never copied. The stretches that the boxes cover are then copied from the line
+// onto every row of the row's band. With kOneWord every box fits one word; when each shown
+// column's box touches the next one's, a run of cells covers one stretch.
+template <bool kOneWord>
+void PaintRows(PcDisplay& screen, const Layout& layout, bool touching) {
+  constexpr int kSlack = 16;
+  alignas(16) std::uint8_t line[kSlack + kScreenWidth + kSlack];
+  Stretch covered[kLargestWindow];
+  // Kept in locals: the compiler cannot tell that the line's bytes alias none of it.
+  const CellStretches& columns = *layout.columns;
+  const CellStretches& bands = *layout.bands;
+  const ColourMap& map = layout.map ? *layout.map : kSameColours;
+  const std::uint8_t* const cells = layout.cells;
+  const std::uint16_t* const firstOpaque = layout.firstOpaque;
+  const std::uint16_t* const runEnds = layout.runEnd;
+  const int width = layout.width, height = layout.height, firstCell = layout.firstCell;
+  const int shownFirst = layout.shownFirst, shownEnd = layout.shownEnd;
+  const bool rightwards = layout.rightwards;
+  int lastRow = 0;
+  for (int r = 0; r < height; ++r)
+    lastRow = std::max(lastRow, bands.to(r));
+  std::uint8_t* const page = screen.RowsToPaint(lastRow);
+  std::uint64_t painted = 0;
+  // Where each column's box goes when one word holds it.
+  int wordAt[kLargestWindow];
+  if (kOneWord) {
+    for (int c = 0; c < width; ++c)
+      wordAt[c] = kSlack + (rightwards ? columns.from(c) : columns.to(c) - 15);
+  }
+  for (int r = 0; r < height; ++r) {
+    if (bands.empty(r)) continue;
+    // Cell numbers of the atlas, for the run tables.
+    const int rowCell = firstCell + r * width;
+    const int endCell = rowCell + shownEnd;
+    int i = firstOpaque[rowCell + shownFirst];
+    if (i >= endCell) continue;  // nothing to paint
+    const std::uint8_t* const row = cells + r * width;
+    int count = 0;
+    do {
+      const int runEnd = std::min<int>(runEnds[i], endCell);
+      const int a = i - rowCell, b = runEnd - rowCell;  // picture columns
+      for (int c = a; c < b; ++c) {
+        const std::uint8_t* word = kColourWords[map[row[c]]].pixels;
+        if (kOneWord) {
+          std::memcpy(line + wordAt[c], word, sizeof(ColourWord));
+          continue;
+        }
+        if (columns.empty(c)) continue;
+        if (rightwards) {
+          for (int x = columns.from(c); x <= columns.to(c); x += 16)
+            std::memcpy(line + kSlack + x, word, sizeof(ColourWord));
+        } else {
+          for (int x = columns.to(c) - 15; x + 15 >= columns.from(c); x -= 16)
+            std::memcpy(line + kSlack + x, word, sizeof(ColourWord));
+        }
+      }
+      if (touching) {
+        Cover(covered, count,
+              rightwards ? Stretch{columns.from(a), columns.to(b - 1)}
+                         : Stretch{columns.from(b - 1), columns.to(a)});
+      } else {
+        for (int c = a; c < b; ++c) {
+          if (!columns.empty(c)) Cover(covered, count, columns.at(c));
+        }
+      }
+      i = runEnd < endCell ? firstOpaque[runEnd] : endCell;
+    } while (i < endCell);
+    painted +=
+        PcDisplay::CopySpans(page, bands.from(r), bands.to(r), line + kSlack, covered, count);
+  }
+  screen.CountPixels(painted);
+}
+
 // The plain rule, a box per opaque cell, for the rare pictures the fast walk does not take: a
-// colour map that moves cells in or out of transparency, a window wider than it keeps.
+// colour map that moves cells in or out of transparency, a window larger than it keeps, a
+// window reaching past either end of the atlas.
 void PaintBoxPerCell(Game& game, int offset, SpriteWindow window, float originX, float originY,
                      float pitchX, float pitchY, std::int64_t boxWidth, std::int64_t boxHeight,
                      const ColourMap* colours) {
@@ -110,85 +251,54 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
   if (std::isnan(extentX) || std::isnan(extentY)) return;
   const std::int64_t boxWidth = RoundHalfEven(extentX);
   const std::int64_t boxHeight = RoundHalfEven(extentY);
-  const int width = window.width();
-  if (width <= 0 || window.height() <= 0) return;
-  if (width > kWidestWindow || (colours && colours->movesTransparency())) {
+  const int width = window.width(), height = window.height();
+  if (width <= 0 || height <= 0) return;
+  const std::int64_t pictureEnd = static_cast<std::int64_t>(offset) + width * height;
+  if (width > kLargestWindow || height > kLargestWindow || offset < 0 || pictureEnd > kAtlasSize ||
+      (colours && colours->movesTransparency())) {
     PaintBoxPerCell(game, offset, window, originX, originY, pitchX, pitchY, boxWidth, boxHeight,
                     colours);
     return;
   }
-  const std::array<std::uint8_t, kAtlasSize>& atlas = game.state.graphicsAtlas;
-  PcDisplay& screen = game.platform.display();
-
-  // A cell's screen columns depend on its picture column alone, so they are worked out once. They
-  // run the same way as the picture (right to left when mirrored); when each column's box
-  // touches the next one's, the cells of a run cover one stretch of screen columns together.
-  const bool rightwards = !(pitchX < 0);
-  Stretch columns[kWidestWindow];
-  int wordAt[kWidestWindow];  // where a box's one word goes, when one word holds every box
-  int shownFirst = width, shownEnd = 0;  // the picture columns whose boxes reach the screen
+  CellStretches columns;
+  columns.Lay(originX, window.columnFirst, width, pitchX, boxWidth, kScreenWidth - 1);
+  // The columns that reach the screen, and whether each one's box touches the next one's.
+  int shownFirst = width, shownEnd = 0;
   bool touching = true;
   for (int c = 0; c < width; ++c) {
-    const float x = originX + static_cast<float>(window.columnFirst + c) * pitchX;
-    const Stretch s =
-        std::isnan(x) ? Stretch{1, 0} : Clipped(RoundHalfEven(x), boxWidth, kScreenWidth - 1);
-    columns[c] = s;
-    wordAt[c] = rightwards ? s.from : s.to - 15;
-    if (s.from > s.to) continue;
-    if (shownEnd > 0) touching = touching && shownEnd == c && Touch(columns[c - 1], s);
+    if (columns.empty(c)) continue;
+    if (shownEnd > 0)
+      touching = touching && shownEnd == c && Touch(columns.at(c - 1), columns.at(c));
     shownFirst = std::min(shownFirst, c);
     shownEnd = c + 1;
   }
   if (shownFirst >= shownEnd) return;
-  // Every run of cells is one stretch, and every box fits one word.
-  const bool plain = touching && boxWidth > -16 && boxWidth < 16;
+  CellStretches bands;
+  bands.Lay(originY, window.rowFirst, height, pitchY, boxHeight, kScreenHeight - 1);
 
-  const std::int64_t pictureStart = offset;
-  const std::int64_t pictureEnd = pictureStart + static_cast<std::int64_t>(width) * window.height();
-  const int cellsFirst = static_cast<int>(std::clamp<std::int64_t>(pictureStart, 0, kAtlasSize));
-  const int cellsEnd = static_cast<int>(std::clamp<std::int64_t>(pictureEnd, 0, kAtlasSize));
-  if (cellsFirst >= cellsEnd) return;
+  const std::array<std::uint8_t, kAtlasSize>& atlas = game.state.graphicsAtlas;
   OpaqueRuns& opaque = game.atlasRuns;
-  opaque.Refresh(atlas, cellsFirst, cellsEnd);
-  const ColourMap& map = colours ? *colours : kSameColours;
-
+  opaque.Refresh(atlas, offset, static_cast<int>(pictureEnd));
+  const Layout layout{.cells = atlas.data() + offset,
+                      .firstOpaque = opaque.firstOpaque(),
+                      .runEnd = opaque.runEnd(),
+                      .map = colours,
+                      .firstCell = offset,
+                      .width = width,
+                      .height = height,
+                      .shownFirst = shownFirst,
+                      .shownEnd = shownEnd,
+                      .rightwards = !(pitchX < 0),
+                      .columns = &columns,
+                      .bands = &bands};
   // All the cells of a picture row share one band of screen rows, and within the row a cell
-  // painted later wins where boxes overlap. So each picture row is laid out once on a line, in
-  // painting order, and the covered stretches of that line are copied onto every row of its
-  // band: the same pixels as a box per cell, without a box per cell.
-  LineLayout line;
-  for (int r = window.rowFirst; r <= window.rowLast; ++r) {
-    const std::int64_t rowStart =
-        pictureStart + static_cast<std::int64_t>(r - window.rowFirst) * width;
-    const int first = static_cast<int>(std::clamp<std::int64_t>(rowStart, 0, kAtlasSize));
-    const int end = static_cast<int>(std::clamp<std::int64_t>(rowStart + width, 0, kAtlasSize));
-    if (first >= end || opaque.FirstOpaque(first) >= end) continue;  // nothing to paint
-    const float y = originY + static_cast<float>(r) * pitchY;
-    if (std::isnan(y)) continue;
-    const Stretch band = Clipped(RoundHalfEven(y), boxHeight, kScreenHeight - 1);
-    if (band.from > band.to) continue;
-    const int column = static_cast<int>(rowStart);  // the cell of picture column 0
-    line.Start();
-    for (int i = opaque.FirstOpaque(first); i < end;) {
-      const int runEnd = std::min(opaque.RunEnd(i), end);
-      const int a = std::max(i - column, shownFirst);
-      const int b = std::min(runEnd - column, shownEnd);
-      if (plain && a < b) {
-        for (int c = a; c < b; ++c)
-          line.Put(wordAt[c], map[atlas[column + c]]);
-        line.Cover(rightwards ? Stretch{columns[a].from, columns[b - 1].to}
-                              : Stretch{columns[b - 1].from, columns[a].to});
-      } else {
-        for (int c = a; c < b; ++c) {
-          if (columns[c].from > columns[c].to) continue;
-          line.Lay(columns[c], map[atlas[column + c]], rightwards);
-          line.Cover(columns[c]);
-        }
-      }
-      if (runEnd == end) break;
-      i = opaque.FirstOpaque(runEnd);
-    }
-    line.CopyOnto(screen, band);
+  // painted later wins where boxes overlap: each row laid out once and copied over its band
+  // paints the same pixels as a box per cell, without a box per cell.
+  PcDisplay& screen = game.platform.display();
+  if (boxWidth > -16 && boxWidth < 16) {
+    PaintRows<true>(screen, layout, touching);
+  } else {
+    PaintRows<false>(screen, layout, touching);
   }
 }
 

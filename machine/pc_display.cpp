@@ -77,11 +77,11 @@ void PcDisplay::FillRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
   } else {
     WriteBlankRows(drawPage_, static_cast<int>(y2));
     std::uint8_t* const end = row + height * kScreenWidth;
-    if (width > kCopiedInWords) {
+    if (width > kBlock) {
       for (; row != end; row += kScreenWidth)
         std::memset(row, colour, static_cast<std::size_t>(width));
     } else {  // short rows: copies of a row of the colour, in words
-      std::uint8_t colours[kCopiedInWords];
+      std::uint8_t colours[kBlock];
       std::memset(colours, colour, sizeof colours);
       CopyDown(row, end, colours, width);
     }

@@ -62,20 +62,33 @@ class PcDisplay {
   struct Span {
     int from, to;
   };
-  // Copies the colours of a line at the spans of columns onto every row yFirst..yLast of the
-  // drawing page: line[x] is the colour of column x. The spans must lie on the page.
-  void CopyBand(int yFirst, int yLast, const std::uint8_t* line, const Span* spans, int count) {
-    WriteBlankRows(drawPage_, yLast);
-    std::uint8_t* const top = pages_[drawPage_].data() + yFirst * kScreenWidth;
-    std::uint8_t* const end = top + (yLast - yFirst + 1) * kScreenWidth;
+  // The drawing page for a painter that copies spans of lines onto its rows itself, none below
+  // `lastRow`: the zeros still owed to those rows are written first. The painter counts what it
+  // paints with CountPixels.
+  std::uint8_t* RowsToPaint(int lastRow) {
+    WriteBlankRows(drawPage_, lastRow);
+    return pages_[drawPage_].data();
+  }
+  void CountPixels(std::uint64_t pixels) { pixelsWritten_ += pixels; }
+  // Copies the colours of a line at the spans of columns onto every row yFirst..yLast of a page
+  // (from RowsToPaint): line[x] is the colour of column x. The spans and rows must lie on the
+  // page. Gives the number of pixels copied.
+  static std::uint64_t CopySpans(std::uint8_t* page, int yFirst, int yLast,
+                                 const std::uint8_t* line, const Span* spans, int count) {
+    std::uint8_t* const top = page + yFirst * kScreenWidth;
+    const int rows = yLast - yFirst + 1;
+    std::uint8_t* const end = top + rows * kScreenWidth;
     int covered = 0;
     for (int k = 0; k < count; ++k) {
       const int x = spans[k].from, length = spans[k].to - x + 1;
       CopyDown(top + x, end + x, line + x, length);
       covered += length;
     }
-    pixelsWritten_ +=
-        static_cast<std::uint64_t>(covered) * static_cast<std::uint64_t>(yLast - yFirst + 1);
+    return static_cast<std::uint64_t>(covered) * static_cast<std::uint64_t>(rows);
+  }
+  // The same for one band of the drawing page.
+  void CopyBand(int yFirst, int yLast, const std::uint8_t* line, const Span* spans, int count) {
+    CountPixels(CopySpans(RowsToPaint(yLast), yFirst, yLast, line, spans, count));
   }
 
   // Pixels written by boxes, lines, points and text since the display was made (benchmarks
@@ -96,14 +109,19 @@ class PcDisplay {
 
  private:
   // The same colours onto the page rows from `row` down to before `end`, one row apart. The copy
-  // for the length is chosen once for all the rows: up to kCopiedInWords bytes, words that
-  // overlap, where a call into the library costs more than the copy.
-  static constexpr int kCopiedInWords = 64;
+  // for the length is chosen once for all the rows: words that overlap, where a call into the
+  // library costs more than the copy. A long run goes down the rows in blocks of kBlock bytes,
+  // the last block overlapping the one before: each block's colours are read once.
+  static constexpr int kBlock = 64;
   static void CopyDown(std::uint8_t* row, std::uint8_t* end, const std::uint8_t* colours,
                        int length) {
-    if (length > kCopiedInWords) {
-      for (; row != end; row += kScreenWidth)
-        std::memcpy(row, colours, static_cast<std::size_t>(length));
+    if (length > kBlock) {
+      for (int x = 0;; x += kBlock) {
+        const int at = std::min(x, length - kBlock);
+        for (std::uint8_t* r = row + at; r != end + at; r += kScreenWidth)
+          std::memcpy(r, colours + at, kBlock);
+        if (at == length - kBlock) break;
+      }
     } else if (length >= 32) {
       for (; row != end; row += kScreenWidth)
         CopyOverlapping<32>(row, colours, length);

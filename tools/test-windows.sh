@@ -7,7 +7,9 @@
 #   - writes --frame-hashes to standard output byte for byte as to a file,
 #   - opens the window on a virtual X display, takes keys (F12, Escape) and quits, keeping the
 #     player's record and settings in %APPDATA%\purnakka and the picture in the Pictures
-#     folder.
+#     folder,
+#   - started as a double-click starts it on a damaged record, shows the fatal error in a
+#     message box and ends with status 1 when it is closed.
 # Usage: tools/test-windows.sh   (after the Linux build in build/, as tools/test.sh runs it)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -163,6 +165,36 @@ else
   check "the shipped record beside the .exe" "$game/Data.dat" "$top/data/Data.dat"
 fi
 kill "$game_pid" 2>/dev/null || true
+echo "== a fatal error in a message box"
+# Started as a double-click starts it (no console, no streams), on a damaged record named with
+# --data: the window shows the game's error and a message box says it whole; closing the box
+# ends the run with status 1.
+printf 'Pepe\r\n' >"$game/Rikki ä.dat"
+(cd "$game" && exec env -u SDL_VIDEODRIVER "$wine" start /wait /unix "$game/purnakka.exe" \
+  --data "Rikki ä.dat" >/dev/null 2>&1) &
+game_pid=$!
+window=$(timeout 60 xdotool search --sync --name "^Purnakka$" | head -n 1 || true)
+sleep 1
+xdotool key --delay 80 Escape Escape # the banner and the story, before the record is read
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^Purnakka: error$" | head -n 1 || true)
+if [ -n "$window" ] && [ -n "$dialog" ]; then
+  passed=$((passed + 1))
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key Return
+else
+  failed=$((failed + 1))
+  echo "FAIL: no message box for the fatal error (window ${window:-none}, box ${dialog:-none})"
+fi
+for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+status=0
+if kill -0 "$game_pid" 2>/dev/null; then status=running; else wait "$game_pid" || status=$?; fi
+if [ "$status" = 1 ]; then passed=$((passed + 1)); else
+  failed=$((failed + 1))
+  echo "FAIL: the run of the fatal error ended with $status, not 1"
+fi
+kill "$game_pid" 2>/dev/null || true
+rm -f "$game/Rikki ä.dat"
+
 # Wine's own processes go before the virtual display does.
 WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true
 

@@ -1,6 +1,13 @@
 # The browser build (emscripten): the program for the page, and one for node that replays
 # scripts headless on the real file system, for the tests.
 set(PURNAKKA_WEB_DIR ${CMAKE_SOURCE_DIR}/backends/web)
+# Code for every program of the build: WebAssembly's vector instructions (the painter's four-lane
+# arithmetic and whatever the vectoriser finds), memory.copy and memory.fill for memcpy and
+# memset, and optimisation across files. The page needs a browser with WebAssembly SIMD
+# (Chromium 91, Firefox 89, Safari 16.4 and later).
+set(PURNAKKA_WEB_CODE -msimd128 -mbulk-memory -flto)
+target_compile_options(purnakka_core PUBLIC ${PURNAKKA_WEB_CODE})
+target_link_options(purnakka_core INTERFACE ${PURNAKKA_WEB_CODE})
 # The game's loop blocks and sleeps; ASYNCIFY turns each sleep into a return to the browser.
 # The program waits for the page in these places only, each an EM_ASYNC_JS function (a
 # restricted ASYNCIFY list must keep them and the calls that lead to them):

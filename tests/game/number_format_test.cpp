@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{100.25f, " 100.25 "}, FormatCase{FLT_MAX, " 3.402823E+38 "},
         FormatCase{-FLT_MAX, "-3.402823E+38 "}, FormatCase{1e-45f, " 1.401298E-45 "},
         FormatCase{-12.9f, "-12.9 "}, FormatCase{INFINITY, " 3.402823E+38 "},
-        FormatCase{NAN, " 0 "}));
+        FormatCase{NAN, " 0 "},
+        // Whole numbers, the counts of the status line: trailing zeros, and eight digits.
+        FormatCase{3, " 3 "}, FormatCase{100, " 100 "}, FormatCase{-2000000, "-2000000 "},
+        FormatCase{8388607, " 8388607 "}, FormatCase{16777214, " 1.677721E+07 "},
+        FormatCase{16777216, " 1.677722E+07 "}));
 
 }  // namespace
 }  // namespace purnakka
