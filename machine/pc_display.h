@@ -111,16 +111,25 @@ class PcDisplay {
   // The same colours onto the page rows from `row` down to before `end`, one row apart. The copy
   // for the length is chosen once for all the rows: words that overlap, where a call into the
   // library costs more than the copy. A long run goes down the rows in blocks of kBlock bytes,
-  // the last block overlapping the one before: each block's colours are read once.
+  // and its rest in as few sixteen-byte words as hold it, overlapping the block before: each
+  // block's colours are read once, and no row is stored much more than once.
   static constexpr int kBlock = 64;
   static void CopyDown(std::uint8_t* row, std::uint8_t* end, const std::uint8_t* colours,
                        int length) {
     if (length > kBlock) {
-      for (int x = 0;; x += kBlock) {
-        const int at = std::min(x, length - kBlock);
-        for (std::uint8_t* r = row + at; r != end + at; r += kScreenWidth)
-          std::memcpy(r, colours + at, kBlock);
-        if (at == length - kBlock) break;
+      const int whole = length / kBlock * kBlock;
+      for (int x = 0; x < whole; x += kBlock)
+        CopyBlockDown<kBlock>(row + x, end + x, colours + x);
+      const int rest = length - whole;
+      const std::ptrdiff_t at = length - (rest + 15) / 16 * 16;
+      if (rest > 48) {
+        CopyBlockDown<64>(row + at, end + at, colours + at);
+      } else if (rest > 32) {
+        CopyBlockDown<48>(row + at, end + at, colours + at);
+      } else if (rest > 16) {
+        CopyBlockDown<32>(row + at, end + at, colours + at);
+      } else if (rest > 0) {
+        CopyBlockDown<16>(row + at, end + at, colours + at);
       }
     } else if (length >= 32) {
       for (; row != end; row += kScreenWidth)
@@ -139,6 +148,14 @@ class PcDisplay {
         for (int i = 0; i < length; ++i)
           row[i] = colours[i];
     }
+  }
+  // The same Bytes colours onto each row, read once.
+  template <int Bytes>
+  static void CopyBlockDown(std::uint8_t* row, std::uint8_t* end, const std::uint8_t* colours) {
+    std::uint8_t block[Bytes];
+    std::memcpy(block, colours, Bytes);
+    for (; row != end; row += kScreenWidth)
+      std::memcpy(row, block, Bytes);
   }
   // Writes the zeros still owed to rows up to `lastRow` of a cleared page.
   void WriteBlankRows(int page, int lastRow) const {
