@@ -17,7 +17,8 @@ constexpr int kShotgunIcon = kPickupBase + 36 * static_cast<int>(pickup::kShotgu
 // In the text colour left in force by the last text screen: the status sets none of its own.
 void PrintCount(PcDisplay& screen, int row, int column, float value) {
   screen.Locate(row, column);
-  screen.Print(FormatNumber(value) + " ");
+  screen.Print(FormatNumber(value));
+  screen.Print(" ");
   screen.EndLine();
 }
 

@@ -68,7 +68,22 @@ void ExactDecimal(float magnitude, std::string& digits, int& exponent) {
 }  // namespace
 
 std::string FormatNumber(float value) {
-  std::string out(1, std::signbit(value) && value != 0 && !std::isnan(value) ? '-' : ' ');
+  const char sign = std::signbit(value) && value != 0 && !std::isnan(value) ? '-' : ' ';
+  const float whole = std::fabs(value);
+  if (whole < 1e7f && whole == std::floor(whole)) {
+    // A whole number of at most seven digits, as the counts on the status line are: its digits
+    // as they are, written straight into the text.
+    char text[8];
+    int at = sizeof text;
+    auto rest = static_cast<std::uint32_t>(whole);
+    do {
+      text[--at] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest > 0);
+    text[--at] = sign;
+    return std::string(text + at, sizeof text - static_cast<std::size_t>(at));
+  }
+  std::string out(1, sign);
   // The record keeps only finite numbers; what the game cannot hold is written as the nearest
   // number that it can.
   if (std::isnan(value)) return " 0";

@@ -179,7 +179,7 @@ void PcDisplay::PutCharacter(std::uint8_t code) {
   if (++column_ > kTextColumns) EndLine();
 }
 
-void PcDisplay::Print(std::string_view text) {
+void PcDisplay::Print(std::string_view text) noexcept {
   for (char c : text)
     PutCharacter(static_cast<std::uint8_t>(c));
 }

@@ -102,7 +102,7 @@ class PcDisplay {
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_; }
   // Each character paints its whole cell: the letter in the current colour, the rest in 0.
-  void Print(std::string_view text);
+  void Print(std::string_view text) noexcept;
   void EndLine();
   // Rubs out the character left of the cursor (line editing).
   void BackSpace();

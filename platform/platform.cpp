@@ -121,12 +121,11 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, 
 }
 
 void Platform::PumpInput(bool waiting) {
-  std::vector<InputEvent> events;
-  backend_.TakeEvents(events);
-  Deliver(events, false, waiting);
+  backend_.TakeEvents(events_);
+  Deliver(events_, false, waiting);
   if (source_) {
-    source_->Pump(framesPresented_, waiting, events);
-    Deliver(events, true, waiting);
+    source_->Pump(framesPresented_, waiting, events_);
+    Deliver(events_, true, waiting);
   }
 }
 

@@ -142,6 +142,8 @@ class Platform {
   PcDisplay display_;
   KeyBuffer keys_;
   std::vector<std::string> lines_;
+  // The events of one pump, kept between pumps: no buffer to make and free every frame.
+  std::vector<InputEvent> events_;
   InputSource* source_ = nullptr;
   PcgRandom generator_;
   RandomSource* random_ = &generator_;

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{NAN, " 0 "},
         // Whole numbers, the counts of the status line: trailing zeros, and eight digits.
         FormatCase{3, " 3 "}, FormatCase{100, " 100 "}, FormatCase{-2000000, "-2000000 "},
+        FormatCase{9999999, " 9999999 "}, FormatCase{-9999999, "-9999999 "},
         FormatCase{8388607, " 8388607 "}, FormatCase{16777214, " 1.677721E+07 "},
         FormatCase{16777216, " 1.677722E+07 "}));
 
