@@ -144,7 +144,7 @@ inline void Cover(Stretch* covered, int& count, Stretch s) {
 // it and it is never copied. The stretches that the boxes cover are then copied from the line
 // onto every row of the row's band. With kOneWord every box fits one word; when each shown
 // column's box touches the next one's, a run of cells covers one stretch.
-template <bool kOneWord>
+template <bool kOneWord, bool kMapped>
 void PaintRows(PcDisplay& screen, const Layout& layout, bool touching) {
   constexpr int kSlack = 16;
   alignas(16) std::uint8_t line[kSlack + kScreenWidth + kSlack];
@@ -183,7 +183,7 @@ void PaintRows(PcDisplay& screen, const Layout& layout, bool touching) {
       const int runEnd = std::min<int>(runEnds[i], endCell);
       const int a = i - rowCell, b = runEnd - rowCell;  // picture columns
       for (int c = a; c < b; ++c) {
-        const std::uint8_t* word = kColourWords[map[row[c]]].pixels;
+        const std::uint8_t* word = kColourWords[kMapped ? map[row[c]] : row[c]].pixels;
         if (kOneWord) {
           std::memcpy(line + wordAt[c], word, sizeof(ColourWord));
           continue;
@@ -296,9 +296,9 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
   // paints the same pixels as a box per cell, without a box per cell.
   PcDisplay& screen = game.platform.display();
   if (boxWidth > -16 && boxWidth < 16) {
-    PaintRows<true>(screen, layout, touching);
+    if (colours) PaintRows<true, true>(screen, layout, touching); else PaintRows<true, false>(screen, layout, touching);
   } else {
-    PaintRows<false>(screen, layout, touching);
+    if (colours) PaintRows<false, true>(screen, layout, touching); else PaintRows<false, false>(screen, layout, touching);
   }
 }
 
