@@ -142,8 +142,9 @@ inline void Cover(Stretch* covered, int& count, Stretch s) {
 // box in sixteen-byte words that may run past it on the side not yet painted (the right, or the
 // left when the picture is mirrored), where a later box paints over that part, or no box covers
 // it and it is never copied. The stretches that the boxes cover are then copied from the line
-// onto every row of the row's band. With kOneWord every box fits one word; when each shown
-// column's box touches the next one's, a run of cells covers one stretch.
+// onto every row of the row's band. With kOneWord every box fits one word; without kMapped the
+// cells are their own colours; when each shown column's box touches the next one's, a run of
+// cells covers one stretch.
 template <bool kOneWord, bool kMapped>
 void PaintRows(PcDisplay& screen, const Layout& layout, bool touching) {
   constexpr int kSlack = 16;
@@ -295,10 +296,13 @@ void DrawPitchedSprite(Game& game, int offset, SpriteWindow window, float origin
   // painted later wins where boxes overlap: each row laid out once and copied over its band
   // paints the same pixels as a box per cell, without a box per cell.
   PcDisplay& screen = game.platform.display();
-  if (boxWidth > -16 && boxWidth < 16) {
-    if (colours) PaintRows<true, true>(screen, layout, touching); else PaintRows<true, false>(screen, layout, touching);
+  const bool oneWord = boxWidth > -16 && boxWidth < 16;
+  if (colours) {
+    oneWord ? PaintRows<true, true>(screen, layout, touching)
+            : PaintRows<false, true>(screen, layout, touching);
   } else {
-    if (colours) PaintRows<false, true>(screen, layout, touching); else PaintRows<false, false>(screen, layout, touching);
+    oneWord ? PaintRows<true, false>(screen, layout, touching)
+            : PaintRows<false, false>(screen, layout, touching);
   }
 }
 
