@@ -47,7 +47,9 @@ class CellStretches {
     // Near the screen each corner rounds in the few steps that RoundHalfEven takes first, four
     // cells at once; when a corner lies far out, or is not a number, all take the whole rule.
     if (extent > -kNear && extent < kNear) {
-      const auto e = static_cast<std::int32_t>(extent);
+      // The box's low and high end lie these steps from its corner, the extent taking one way.
+      const auto lowStep = static_cast<std::int32_t>(std::min<std::int64_t>(extent, 0));
+      const auto highStep = static_cast<std::int32_t>(std::max<std::int64_t>(extent, 0));
       const Wholes lane = {0, 1, 2, 3};
       Wholes far = {};
       for (int k = 0; k < count; k += kLanes) {
@@ -57,8 +59,7 @@ class CellStretches {
         far |= !(Magnitude(corner) < static_cast<float>(kNear));
         constexpr float kWhole = 12582912.0f;  // 1.5 * 2^23, as in RoundHalfEven
         const Wholes c = __builtin_convertvector((corner + kWhole) - kWhole, Wholes);
-        const Wholes end = c + e;
-        const Wholes low = c < end ? c : end, high = c < end ? end : c;
+        const Wholes low = c + lowStep, high = c + highStep;
         const Wholes from = low > 0 ? low : 0, to = high < limit ? high : limit;
         std::memcpy(from_ + k, &from, sizeof from);
         std::memcpy(to_ + k, &to, sizeof to);
