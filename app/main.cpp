@@ -15,6 +15,7 @@
 #include "app/record_location.h"
 #include "app/run_settings.h"
 #include "app/settings_file.h"
+#include "app/window_choice.h"
 #include "backends/headless/headless_backend.h"
 #include "combat/autopilot.h"
 #include "driver/game_driver.h"
@@ -24,15 +25,6 @@
 #include "host_input/input_script.h"
 #include "machine/program_end.h"
 #include "platform/platform.h"
-#ifdef PURNAKKA_WITH_SDL
-#include "backends/sdl/sdl_backend.h"
-#endif
-#ifdef PURNAKKA_WITH_WEB
-#include "backends/web/web_backend.h"
-#endif
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 namespace purnakka {
 namespace {
@@ -42,11 +34,7 @@ namespace {
 // too.
 int Fail(const std::string& message, int status = 2, bool dialog = false) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
-#ifdef PURNAKKA_WITH_SDL
-  if (dialog) ShowErrorWithoutWindow(message);
-#else
-  (void)dialog;
-#endif
+  if (dialog) ShowErrorDialog(message);
   return status;
 }
 
@@ -64,36 +52,21 @@ bool MeantAWindow(const std::vector<std::string>& arguments) {
 
 std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.clock.value_or(12 * 3600.0));
-#if defined(PURNAKKA_WITH_SDL)
-  return OpenSdlBackend(WindowSettingsFor(o), error);
-#elif defined(PURNAKKA_WITH_WEB)
-  return OpenWebBackend(WindowSettingsFor(o), error);
-#else
-  error = "this build has no window; use --headless";
-  return nullptr;
-#endif
+  return OpenWindow(WindowSettingsFor(o), error);
 }
 
-// The page keeps the player's choices in the browser's own storage: the browser build has no
-// settings file, and carries none of its code.
-#ifdef __EMSCRIPTEN__
-constexpr bool kSettingsFiles = false;
-#else
-constexpr bool kSettingsFiles = true;
-#endif
-// The page's record is the page's own: its messages word the way to one for the page, where a
-// desktop program fits them to how it was installed.
-#ifdef __EMSCRIPTEN__
-constexpr bool kDesktopProgram = false;
-#else
-constexpr bool kDesktopProgram = true;
-#endif
+// A program of the desktop, not of the browser (the build says which). The page keeps the
+// player's choices in the browser's own storage, so the browser build has no settings file and,
+// this being a constant, carries none of its code; and the page's record is the page's own, its
+// messages word the way to one for the page, where a desktop program fits them to how it was
+// installed.
+constexpr bool kDesktopHost = PURNAKKA_DESKTOP_HOST != 0;
 
 // The settings file of the run, read, and the command line parsed again over it (the command
 // line over the file over the defaults); empty when the run uses none.
 std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsResult& parsed) {
   const Options& o = *parsed.options;
-  if (!kSettingsFiles || o.help || o.version) return {};
+  if (!kDesktopHost || o.help || o.version) return {};
   const std::string file = SettingsFileFor(o, UserSettingsFolder());
   if (file.empty()) return {};
   Options fromFile;
@@ -106,7 +79,7 @@ std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsR
 // Remembers what the player changed of the window in play.
 void RememberWindow(const std::string& file, const std::optional<WindowShape>& opened,
                     const std::optional<WindowShape>& left) {
-  if (!kSettingsFiles || file.empty() || !opened || !left) return;
+  if (!kDesktopHost || file.empty() || !opened || !left) return;
   std::vector<std::pair<std::string, std::string>> changes;
   if (left->fullscreen != opened->fullscreen)
     changes.emplace_back("fullscreen", YesNo(left->fullscreen));
@@ -141,7 +114,7 @@ int Run(const Options& o, const std::string& settingsFile) {
   settings.dataFile = record.dataFile;
   settings.playersRecord = record.players;
   settings.installedRecord = record.installed;
-  if (kDesktopProgram) settings.recordAdvice = RecordAdvice(request);
+  if (kDesktopHost) settings.recordAdvice = RecordAdvice(request);
   settings.dialogs = dialogs;
 
   std::string error;
@@ -216,11 +189,5 @@ int main(int argc, char** argv) {
       return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
-  const int status = Run(o, settingsFile);
-#ifdef __EMSCRIPTEN__
-  // In the browser a run that slept has handed its stack back to the page meanwhile, and a plain
-  // return from main no longer ends the program; the page waits for the status.
-  emscripten_force_exit(status);
-#endif
-  return status;
+  return EndRun(Run(o, settingsFile));
 }

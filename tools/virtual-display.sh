@@ -2,6 +2,8 @@
 # server of its own, both gone when the script ends (with the game, if `$game` holds its pid).
 # The game's settings file is looked for in the scratch directory, never in the user's.
 # VIRTUAL_SCREEN sets the server's screen (default 1280x1024x24).
+# -noreset: the server would reset when its last client goes, and a window test that starts in
+# that moment finds no X server ("x11 not available").
 work="$(mktemp -d)"
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
@@ -11,7 +13,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy

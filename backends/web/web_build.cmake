@@ -24,13 +24,13 @@ set(PURNAKKA_WEB_LINK
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     --embed-file ${CMAKE_SOURCE_DIR}/data/Data.dat@/shipped/Data.dat)
-target_sources(purnakka PRIVATE ${PURNAKKA_WEB_DIR}/web_backend.cpp)
-target_compile_definitions(purnakka PRIVATE PURNAKKA_WITH_WEB=1)
+target_sources(purnakka PRIVATE ${PURNAKKA_WEB_DIR}/web_backend.cpp app/window_choice_page.cpp)
 target_link_options(purnakka PRIVATE ${PURNAKKA_WEB_LINK})
 set_property(TARGET purnakka APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data/Data.dat)
 
-add_executable(purnakka_node app/main.cpp)
+add_executable(purnakka_node app/main.cpp app/window_choice_none.cpp)
 target_link_libraries(purnakka_node PRIVATE purnakka_app)
+target_compile_definitions(purnakka_node PRIVATE PURNAKKA_DESKTOP_HOST=0)
 target_link_options(purnakka_node PRIVATE
     -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=node)

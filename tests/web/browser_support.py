@@ -16,7 +16,8 @@ import urllib.parse
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.common.exceptions import JavascriptException, TimeoutException
+from selenium.common.exceptions import (JavascriptException, StaleElementReferenceException,
+                                        TimeoutException, WebDriverException)
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -49,6 +50,21 @@ def record_bytes(name, score, total_minutes, check_word='', cheat=0):
     items = [name, number(score), number(0), number(0), number(1), number(3), number(50),
              number(2), number(total_minutes), check_word, number(cheat)]
     return ('\r\n'.join(items) + '\r\n').encode('latin-1')
+
+
+def wait_until_replaced(driver, element, seconds=30):
+    """Waits until the page that held `element` has been replaced by a reload. In the middle of
+    one, Chromium may find the element neither in the old page nor stale, but in no document:
+    that is replaced too; any other answer of a page half loaded is asked again."""
+    def replaced(_):
+        try:
+            element.is_enabled()
+            return False
+        except StaleElementReferenceException:
+            return True
+        except WebDriverException as error:
+            return 'does not belong to the document' in str(error)
+    WebDriverWait(driver, seconds).until(replaced)
 
 
 class Site:

@@ -12,10 +12,9 @@ import sys
 import tempfile
 import time
 
-from browser_support import (SOURCE, SiteTest, main, run_native)
+from browser_support import SOURCE, SiteTest, main, run_native, wait_until_replaced
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 
@@ -307,7 +306,7 @@ class BrowserTest(SiteTest):
         def switch():
             button = driver.find_element('id', 'language')
             button.click()
-            WebDriverWait(driver, 30).until(expected_conditions.staleness_of(button))
+            wait_until_replaced(driver, button)
 
         self.browser.open(self.site, ' '.join(arguments))
         self.assertEqual(last_frame(), finnish)

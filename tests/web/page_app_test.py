@@ -19,7 +19,7 @@ import urllib.parse
 import urllib.request
 
 from browser_support import (NATIVE, SHIPPED, SITE, SOURCE, Browser, Site, SiteTest, main,
-                             record_bytes, run_native)
+                             record_bytes, run_native, wait_until_replaced)
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
@@ -550,7 +550,7 @@ class PageAppTest(SiteTest):
             update = driver.find_element('id', 'update')
             WebDriverWait(driver, 30).until(lambda d: update.is_displayed())
             update.click()
-            WebDriverWait(driver, 30).until(expected_conditions.staleness_of(update))
+            wait_until_replaced(driver, update)
             browser.wait_for_frames()
             self.assertTrue(driver.execute_script('return window.newVersion === true'))
             self.assertEqual(len(browser.run_async("""

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_events.h"
 #include "host_input/gamepad_keys.h"
 #include "platform/platform.h"
 #include "window/virtual_pad.h"
@@ -68,10 +70,47 @@ class PolledWindow final : public Backend {
   int polls_ = 0;
 };
 
+// The window's pad input on a clock of the test's own: a frame loop timed on the real clock
+// of a loaded machine would see repeats missed or bunched that a player never would.
+class PadsOnTestTime final : public Backend {
+ public:
+  PadsOnTestTime() : up_(SDL_Init(SDL_INIT_GAMECONTROLLER) == 0), events_(PadBindings{}) {
+    if (!up_) ADD_FAILURE() << SDL_GetError();
+  }
+  ~PadsOnTestTime() override {
+    events_.Close();
+    if (up_) SDL_Quit();
+  }
+  bool open() const { return up_; }
+  std::vector<std::string> Poll() {
+    std::vector<InputEvent> events;
+    TakeEvents(events);
+    std::vector<std::string> names;
+    for (const InputEvent& e : events) {
+      if (e.kind == InputEvent::Kind::kPress && e.fromPad)
+        names.push_back(e.text + (e.repeat ? "+" : ""));
+    }
+    return names;
+  }
+
+  void Show(const Page&) override {}
+  double Now() override { return now_; }
+  void SleepUntil(double time) override { now_ = std::max(now_, time); }
+  bool HasLiveKeyboard() const override { return true; }
+  double StartTimeOfDay() override { return 12 * 3600; }
+  void TakeEvents(std::vector<InputEvent>& events) override { events_.Take(now_, events); }
+
+ private:
+  bool up_;
+  SdlEvents events_;
+  double now_ = 0;
+};
+
 using Presses = std::vector<std::string>;
 
 // Plugs a pad in and polls until the window has opened it.
-std::unique_ptr<testing::VirtualPad> Plug(PolledWindow& window) {
+template <typename Window>
+std::unique_ptr<testing::VirtualPad> Plug(Window& window) {
   auto pad = std::make_unique<testing::VirtualPad>();
   EXPECT_TRUE(pad->plugged());
   for (int i = 0; i < 5; ++i)
@@ -111,7 +150,7 @@ TEST(GamepadWindowTest, LettingGoOfADiagonalPressesNothing) {
 // platform never lets repeats queue in the key buffer: the game that reads one key a frame
 // finds the fire key in every frame and, when both let go, none left over.
 TEST(GamepadWindowTest, TwoPadsHoldingFireNeverFillTheKeyBuffer) {
-  PolledWindow window;
+  PadsOnTestTime window;
   if (!window.open()) return;
   auto first = Plug(window);
   auto second = Plug(window);
@@ -124,8 +163,10 @@ TEST(GamepadWindowTest, TwoPadsHoldingFireNeverFillTheKeyBuffer) {
   int framesWithFire = 0, frames = 0;
   const double start = window.Now();
   while (window.Now() - start < 3) {
-    for (int retrace = 0; retrace < 3; ++retrace)
+    for (int retrace = 0; retrace < 3; ++retrace) {
+      window.SleepUntil(window.Now() + 0.001);  // the frame's own work, past the retrace
       platform.WaitForRetrace();
+    }
     const std::string key = platform.ReadKey();
     ++frames;
     if (window.Now() - start > GamepadKeys::kRepeatDelay) framesWithFire += key == " " ? 1 : 0;

@@ -1,0 +1,16 @@
+#include "app/window_choice.h"
+
+namespace purnakka {
+
+std::unique_ptr<Backend> OpenWindow(const WindowSettings&, std::string& error) {
+  error = "this build has no window; use --headless";
+  return nullptr;
+}
+
+void ShowErrorDialog(const std::string&) {}
+
+int EndRun(int status) {
+  return status;
+}
+
+}  // namespace purnakka
