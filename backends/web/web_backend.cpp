@@ -104,8 +104,10 @@ class WebBackend final : public Backend {
     int first = 0;
     int last = kScreenHeight - 1;
     if (everDrawn_) {
-      while (first < kScreenHeight && same(first)) ++first;
-      while (last >= first && same(last)) --last;
+      while (first < kScreenHeight && same(first))
+        ++first;
+      while (last >= first && same(last))
+        --last;
     }
     drawn_ = page;
     everDrawn_ = true;
