@@ -18,6 +18,9 @@
   const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
   const image = context.createImageData(kWidth, kHeight);
   const pixels = new Uint32Array(image.data.buffer);
+  // Only changed rows are drawn, so a canvas that the browser lost and gave back blank gets the
+  // whole picture again.
+  canvas.addEventListener('contextrestored', function () { context.putImageData(image, 0, 0); });
   const screen = document.getElementById('screen');
   const stdout = document.getElementById('stdout');
   const message = document.getElementById('message');
