@@ -13,9 +13,14 @@
   const kHeight = 200;
 
   const canvas = document.getElementById('canvas');
-  const context = canvas.getContext('2d');
+  // Opaque and desynchronized: the browser neither blends the picture over the page nor waits
+  // for the page's own frame to take a new one.
+  const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
   const image = context.createImageData(kWidth, kHeight);
   const pixels = new Uint32Array(image.data.buffer);
+  // Only changed rows are drawn, so a canvas that the browser lost and gave back blank gets the
+  // whole picture again.
+  canvas.addEventListener('contextrestored', function () { context.putImageData(image, 0, 0); });
   const screen = document.getElementById('screen');
   const stdout = document.getElementById('stdout');
   const message = document.getElementById('message');
@@ -96,8 +101,9 @@
     return words;
   }
 
-  function paint(page, target) {
-    for (let i = 0; i < kWidth * kHeight; ++i) target[i] = colours[page[i] & 15];
+  // Rows `first` to `end` (not included) of the page, or all of them, as ImageData words.
+  function paint(page, target, first = 0, end = kHeight) {
+    for (let i = first * kWidth; i < end * kWidth; ++i) target[i] = colours[page[i] & 15];
   }
 
   function download(name, blob) {
@@ -470,9 +476,11 @@
       keepAspect = aspect;
       fitCanvas();
     },
-    show: function (page) {
-      paint(page, pixels);
-      context.putImageData(image, 0, 0);
+    // The page on view, of which only `count` rows from `first` changed since the last call.
+    show: function (page, first, count) {
+      if (count === 0) return;
+      paint(page, pixels, first, first + count);
+      context.putImageData(image, 0, 0, 0, first, kWidth, count);
     },
     takePresses: function () {
       const taken = presses.join('\n');

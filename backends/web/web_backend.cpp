@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "host_input/gamepad_keys.h"
@@ -15,8 +16,8 @@
 EM_JS(void, purnakka_page_open, (const std::uint8_t* palette, int keepAspect), {
   purnakkaPage.open(HEAPU8.slice(palette, palette + 48), keepAspect !== 0);
 });
-EM_JS(void, purnakka_page_show, (const std::uint8_t* page), {
-  purnakkaPage.show(HEAPU8.subarray(page, page + 64000));
+EM_JS(void, purnakka_page_show, (const std::uint8_t* page, int first, int count), {
+  purnakkaPage.show(HEAPU8.subarray(page, page + 64000), first, count);
 });
 EM_JS(char*, purnakka_page_take_presses, (), {
   const presses = purnakkaPage.takePresses();
@@ -93,7 +94,25 @@ class WebBackend final : public Backend {
     purnakka_page_open(palette, settings.keepAspect ? 1 : 0);
   }
 
-  void Show(const Page& page) override { purnakka_page_show(page.data()); }
+  // Only the band of rows that changed is drawn again: a picture that stands still costs the
+  // browser nothing, as in the window.
+  void Show(const Page& page) override {
+    auto same = [&](int row) {
+      return std::memcmp(page.data() + row * kScreenWidth, drawn_.data() + row * kScreenWidth,
+                         kScreenWidth) == 0;
+    };
+    int first = 0;
+    int last = kScreenHeight - 1;
+    if (everDrawn_) {
+      while (first < kScreenHeight && same(first))
+        ++first;
+      while (last >= first && same(last))
+        --last;
+    }
+    drawn_ = page;
+    everDrawn_ = true;
+    purnakka_page_show(page.data(), first, last - first + 1);
+  }
 
   double Now() override { return emscripten_get_now() / 1000 - start_; }
 
@@ -167,6 +186,8 @@ class WebBackend final : public Backend {
   }
 
   double start_;
+  Page drawn_{};  // the page last drawn on the canvas
+  bool everDrawn_ = false;
   std::array<std::array<double, kPadValues>, kPads> pads_{};  // each pad's last state
   GamepadKeys keys_;                                          // all of them as one input
 };

@@ -158,10 +158,10 @@ class Browser:
           window.framesShown = 0;
           window.framesHidden = 0;
           const show = purnakkaPage.show;
-          purnakkaPage.show = function (page) {
+          purnakkaPage.show = function () {
             ++window.framesShown;
             if (document.hidden) ++window.framesHidden;
-            show(page);
+            show.apply(this, arguments);
           };
         """)
 
