@@ -28,6 +28,18 @@ void Stick(testing::VirtualPad& pad, double x, double y) {
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, static_cast<int>(std::lround(y * 32767)));
 }
 
+// The pad's presses of one poll of the backend, by name ("+" marks a repeat).
+std::vector<std::string> PadPresses(Backend& backend) {
+  std::vector<InputEvent> events;
+  backend.TakeEvents(events);
+  std::vector<std::string> names;
+  for (const InputEvent& e : events) {
+    if (e.kind == InputEvent::Kind::kPress && e.fromPad)
+      names.push_back(e.text + (e.repeat ? "+" : ""));
+  }
+  return names;
+}
+
 // The window, whose polls may each do something to the pads first.
 class PolledWindow final : public Backend {
  public:
@@ -40,17 +52,8 @@ class PolledWindow final : public Backend {
 
   // Done to the pads before poll `poll` (counted from 1).
   void At(int poll, std::function<void()> action) { actions_.emplace(poll, std::move(action)); }
-  // The presses of one poll, after the action due then, by name ("+" marks a repeat).
-  std::vector<std::string> Poll() {
-    std::vector<InputEvent> events;
-    TakeEvents(events);
-    std::vector<std::string> names;
-    for (const InputEvent& e : events) {
-      if (e.kind == InputEvent::Kind::kPress && e.fromPad)
-        names.push_back(e.text + (e.repeat ? "+" : ""));
-    }
-    return names;
-  }
+  // The pad's presses of one poll, after the action due then.
+  std::vector<std::string> Poll() { return PadPresses(*this); }
 
   void Show(const Page& page) override { window_->Show(page); }
   double Now() override { return window_->Now(); }
@@ -82,16 +85,7 @@ class PadsOnTestTime final : public Backend {
     if (up_) SDL_Quit();
   }
   bool open() const { return up_; }
-  std::vector<std::string> Poll() {
-    std::vector<InputEvent> events;
-    TakeEvents(events);
-    std::vector<std::string> names;
-    for (const InputEvent& e : events) {
-      if (e.kind == InputEvent::Kind::kPress && e.fromPad)
-        names.push_back(e.text + (e.repeat ? "+" : ""));
-    }
-    return names;
-  }
+  std::vector<std::string> Poll() { return PadPresses(*this); }
 
   void Show(const Page&) override {}
   double Now() override { return now_; }
