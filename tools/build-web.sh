@@ -9,19 +9,8 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$top/build-web/site}"
 build="$top/build-web"
 
-packages=(emscripten node-acorn cmake make g++ zlib1g-dev libpng-dev console-setup-linux brotli)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$top/tools/install-deps.sh" --packages emscripten node-acorn cmake make g++ zlib1g-dev libpng-dev \
+  console-setup-linux brotli
 
 # Debian's emscripten finds acorn through NODE_PATH. emcmake would set a node option that
 # today's node refuses, so the toolchain file is named directly.
