@@ -6,12 +6,12 @@ struct Game;
 class PcDisplay;
 
 // The boss fight.
-// Sky and rocks, behind the boss.
-void DrawBossSky(Game& game);
+// Sky and rocks, behind the boss. Out of line, like DrawArena and DrawBossGround.
+[[gnu::noinline]] void DrawBossSky(Game& game);
 // Moves, grows, strikes and draws the boss and its head.
 void UpdateBoss(Game& game);
 // Ground and plants, over the boss's lower part.
-void DrawBossGround(Game& game);
+[[gnu::noinline]] void DrawBossGround(Game& game);
 // The red sky bands down to the horizon, and the ground below it.
 void DrawBossSkyBands(PcDisplay& screen, float horizonY);
 void DrawBossGroundBand(PcDisplay& screen, float horizonY);

@@ -20,7 +20,7 @@ HitArea BossHitArea(float w, float size);
 HitArea ProjectileHitArea(float w, float size);
 
 // What the shot or grenade of this frame hits, and what that does.
-// Once per frame, from HandleKeys.
-void ResolveShot(Game& game);
+// Once per frame, from HandleKeys; out of line, like DrawArena.
+[[gnu::noinline]] void ResolveShot(Game& game);
 
 }  // namespace purnakka

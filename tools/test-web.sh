@@ -8,6 +8,10 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/build-web.sh" "$top/build-web/site"
 echo "== the browser build's unit tests under node"
 node "$top/build-web/purnakka_web_tests.js" --gtest_brief=1
+echo "== the functions left out of ASYNCIFY never reach a wait"
+NODE_PATH=/usr/share/nodejs cmake --build "$top/build-web" -j "${PURNAKKA_JOBS:-4}" --target purnakka_named
+/usr/bin/python3 "$top/tests/web/asyncify_remove_test.py" "$top/build-web/purnakka_named.wasm" \
+  "$top/build-web/asyncify_remove.txt"
 echo "== the recorded game under node"
 "$top/tests/web/node_replay_test.sh" "$top/build-web/purnakka_node.js" "$top/build/purnakka" "$top"
 echo "== the page in Chromium"

@@ -19,14 +19,54 @@ target_link_options(purnakka_core INTERFACE ${PURNAKKA_WEB_CODE})
 # and emscripten's own fsync (__syscall_fsync), from ReplaceFileAtomically
 # (files/text_files_posix.cpp): it waits for a file system that stores itself, though the stored
 # folder (page_storage.js) is one that does not.
+# ASYNCIFY must assume that any call through a pointer, and any call that may throw (emscripten's
+# invoke_* wrappers), can reach a wait, so it instruments most of the program; instrumented code
+# runs slower even when it never waits. These functions are left out (ASYNCIFY_REMOVE; binaryen's
+# names, * any text). None can reach a wait: they draw, count and read input, they never present
+# a frame, pause, ask for a line or write the record; tests/web/asyncify_remove_test.py checks
+# that on the linked program (no function a pattern takes in reaches a wait by any call, a call
+# through a pointer counting as a call to every function of its type) and that each pattern
+# still names a function. A pattern that names nothing is warned of by the link too.
+set(PURNAKKA_ASYNCIFY_REMOVE
+    # The level's frame: scenery, villains and the status line with its numbers. DrawArena,
+    # UpdateVillain, DrawBossSky, DrawBossGround, DrawWeaponEffects and ResolveShot are kept out
+    # of line (their headers), or the functions that call them and wait would take them in.
+    "purnakka::DrawArena*" "purnakka::UpdateVillain*" "purnakka::DrawStatus*"
+    "purnakka::DrawScoreLine*" "purnakka::FormatNumber*"
+    "purnakka::(anonymous namespace)::PrintCount*"
+    # The boss fight's frame: sky, figure and ground.
+    "purnakka::DrawBoss*"
+    # The weapons' part of either: the shot's flashes, what it hits, the blood.
+    "purnakka::DrawWeaponEffects*" "purnakka::ResolveShot*" "purnakka::UpdateBlood*"
+    # The scenes between levels and a level's set-up, which draw and only then present.
+    "purnakka::UpdateSceneVillains*" "purnakka::DrawSceneBackdrop*" "purnakka::SetUpLevel*"
+    # The recorded script's and the autopilot's input, read once a frame.
+    "purnakka::ScriptInput::*" "purnakka::Autopilot::*"
+    # No new handler is ever set: it only allocates or throws.
+    "operator new*")
+list(JOIN PURNAKKA_ASYNCIFY_REMOVE "\n" PURNAKKA_ASYNCIFY_REMOVE_LINES)
+set(PURNAKKA_ASYNCIFY_REMOVE_FILE ${CMAKE_BINARY_DIR}/asyncify_remove.txt)
+file(GENERATE OUTPUT ${PURNAKKA_ASYNCIFY_REMOVE_FILE} CONTENT "${PURNAKKA_ASYNCIFY_REMOVE_LINES}\n")
+# binaryen inlines every function of one caller, whatever its size, which would put those
+# functions back into the loop that waits; the larger ones stay out.
 set(PURNAKKA_WEB_LINK
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${PURNAKKA_ASYNCIFY_REMOVE_FILE}
+    -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=300
+    -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     --embed-file ${CMAKE_SOURCE_DIR}/data/Data.dat@/shipped/Data.dat)
-target_sources(purnakka PRIVATE ${PURNAKKA_WEB_DIR}/web_backend.cpp app/window_choice_page.cpp)
+set(PURNAKKA_WEB_SOURCES ${PURNAKKA_WEB_DIR}/web_backend.cpp app/window_choice_page.cpp)
+target_sources(purnakka PRIVATE ${PURNAKKA_WEB_SOURCES})
 target_link_options(purnakka PRIVATE ${PURNAKKA_WEB_LINK})
-set_property(TARGET purnakka APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data/Data.dat)
+set_property(TARGET purnakka APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data/Data.dat
+             ${PURNAKKA_ASYNCIFY_REMOVE_FILE})
+# The same program with its functions' names, for the test of the list above.
+add_executable(purnakka_named EXCLUDE_FROM_ALL app/main.cpp ${PURNAKKA_WEB_SOURCES})
+target_link_libraries(purnakka_named PRIVATE purnakka_app)
+target_compile_definitions(purnakka_named PRIVATE PURNAKKA_DESKTOP_HOST=0)
+target_link_options(purnakka_named PRIVATE ${PURNAKKA_WEB_LINK} --profiling-funcs)
+set_property(TARGET purnakka_named APPEND PROPERTY LINK_DEPENDS ${PURNAKKA_ASYNCIFY_REMOVE_FILE})
 
 add_executable(purnakka_node app/main.cpp app/window_choice_none.cpp)
 target_link_libraries(purnakka_node PRIVATE purnakka_app)
