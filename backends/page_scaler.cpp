@@ -94,6 +94,7 @@ void PageScaler::Resize(int outputWidth, int outputHeight, bool keepAspect) {
   r.y = (outputHeight_ - r.height) / 2;
   picture_ = r;
   fresh_ = true;
+  changes_.Forget();
   columns_ = Taps(kScreenWidth, r.width);
   columnFactor_ = r.width > 0 && r.width % kScreenWidth == 0 ? r.width / kScreenWidth : 0;
   rows_ = Taps(kScreenHeight, r.height);
@@ -119,11 +120,7 @@ PageScaler::Rows PageScaler::Scale(const Page& page, std::uint32_t* out, int pit
   const bool all = fresh_;
   fresh_ = false;
   bool changed[kScreenHeight];
-  for (int r = 0; r < kScreenHeight; ++r) {
-    changed[r] = all || std::memcmp(page.data() + r * kScreenWidth,
-                                    previous_.data() + r * kScreenWidth, kScreenWidth) != 0;
-  }
-  previous_ = page;
+  changes_.Take(page, changed);
   // Each page row is widened once; the output rows are copies or blends of widened rows.
   const std::size_t width = static_cast<std::size_t>(picture_.width);
   widened_.resize(width * kScreenHeight);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/page_changes.h"
 #include "machine/pc_display.h"
 
 namespace purnakka {
@@ -48,7 +49,7 @@ class PageScaler {
   Rect picture_;
   std::vector<Tap> columns_, rows_;
   int columnFactor_ = 0;                // the whole factor across, or 0
-  Page previous_{};                     // the page of the last call
+  PageChanges changes_;                 // the rows changed since the last call
   bool fresh_ = false;                  // the output holds nothing of ours yet
   std::vector<std::uint32_t> widened_;  // each page row at the picture's width
   bool widenedDone_[kScreenHeight] = {};

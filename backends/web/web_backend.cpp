@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
+#include "backends/page_changes.h"
 #include "host_input/gamepad_keys.h"
 #include "machine/palette.h"
 
@@ -97,21 +97,9 @@ class WebBackend final : public Backend {
   // Only the band of rows that changed is drawn again: a picture that stands still costs the
   // browser nothing, as in the window.
   void Show(const Page& page) override {
-    auto same = [&](int row) {
-      return std::memcmp(page.data() + row * kScreenWidth, drawn_.data() + row * kScreenWidth,
-                         kScreenWidth) == 0;
-    };
-    int first = 0;
-    int last = kScreenHeight - 1;
-    if (everDrawn_) {
-      while (first < kScreenHeight && same(first))
-        ++first;
-      while (last >= first && same(last))
-        --last;
-    }
-    drawn_ = page;
-    everDrawn_ = true;
-    purnakka_page_show(page.data(), first, last - first + 1);
+    bool changed[kScreenHeight];
+    const PageChanges::Band band = changes_.Take(page, changed);
+    purnakka_page_show(page.data(), band.first, band.last - band.first + 1);
   }
 
   double Now() override { return emscripten_get_now() / 1000 - start_; }
@@ -186,8 +174,7 @@ class WebBackend final : public Backend {
   }
 
   double start_;
-  Page drawn_{};  // the page last drawn on the canvas
-  bool everDrawn_ = false;
+  PageChanges changes_;  // the rows changed since the page last drawn on the canvas
   std::array<std::array<double, kPadValues>, kPads> pads_{};  // each pad's last state
   GamepadKeys keys_;                                          // all of them as one input
 };
