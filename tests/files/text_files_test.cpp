@@ -48,5 +48,18 @@ TEST(ReadWholeFileTest, AFolderIsNoFile) {
   EXPECT_EQ(ReadWholeFile((dir / "empty.dat").string()), "");
 }
 
+// Files are read in blocks: every byte of one several blocks long, ending inside a block, and of
+// one exactly a block long comes back.
+TEST(ReadWholeFileTest, GivesEveryByteOfALongFile) {
+  ScratchDirectory dir;
+  for (const std::size_t size : {std::size_t{16384}, std::size_t{40000}}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+      bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xff);
+    testing::WriteFileText(dir / "long.txt", bytes);
+    EXPECT_EQ(ReadWholeFile((dir / "long.txt").string()), bytes) << size;
+  }
+}
+
 }  // namespace
 }  // namespace purnakka
