@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The browser build and its tests: the site built with emscripten, its unit tests and the
 # recorded game's replay under node, then the page in a real headless Chromium (the game, and the
-# page as a player's app), and a rebuild after a change to page.js alone. Needs the native build
-# in build/ (tools/test.sh makes it first).
+# page as a player's app), the timedemo's speed there beside the native one's, and a rebuild after
+# a change to page.js alone. Needs the native build in build/ (tools/test.sh makes it first).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/build-web.sh" "$top/build-web/site"
@@ -18,6 +18,8 @@ echo "== the page in Chromium"
 /usr/bin/python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
 echo "== the page as a player's app"
 /usr/bin/python3 "$top/tests/web/page_app_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
+echo "== the recorded game's timedemo natively, on a first and on a later visit to the page"
+"$top/tools/measure-timedemo.sh" 3
 echo "== the site rebuilt after a change to page.js alone"
 "$top/tests/web/site_rebuild_test.sh" "$top"
 for file in purnakka.wasm purnakka.js; do
