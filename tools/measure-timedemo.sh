@@ -32,9 +32,9 @@ def speed(printed):
 
 
 site = Site()
-columns = ('native', 'first visit', 'later visit')
-ratios = {'first visit': [], 'later visit': []}
-print('%-6s %10s %12s %12s %7s %7s' % (('round',) + columns + ('first', 'later')))
+first_ratios, later_ratios = [], []
+print('%-6s %10s %12s %12s %7s %7s' % ('round', 'native', 'first visit', 'later visit', 'first',
+                                       'later'))
 try:
     for round in range(1, rounds + 1):
         frames, native = speed(run_native(['--timedemo', os.path.join(SOURCE, script)])[0])
@@ -52,14 +52,14 @@ try:
                 page.append(fps)
         finally:
             browser.close()
-        for name, fps in zip(columns[1:], page):
-            ratios[name].append(fps / native)
+        first_ratios.append(page[0] / native)
+        later_ratios.append(page[1] / native)
         print('%-6d %10d %12d %12d %6.2f× %6.2f×' % (round, native, page[0], page[1],
                                                       page[0] / native, page[1] / native),
               flush=True)
 finally:
     site.close()
 print('median of the page over the native program, %s (%d frames): first visit %.2f×, '
-      'later visit %.2f×' % (script, frames, statistics.median(ratios['first visit']),
-                             statistics.median(ratios['later visit'])))
+      'later visit %.2f×' % (script, frames, statistics.median(first_ratios),
+                             statistics.median(later_ratios)))
 PY

@@ -8,7 +8,6 @@ page_app_test.py.
 Usage: browser_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR [unittest arguments]
 """
 import os
-import sys
 import tempfile
 import time
 
@@ -34,12 +33,10 @@ class BrowserTest(SiteTest):
 
     def test_the_timedemo_plays_every_frame_and_prints_its_speed(self):
         script = 'tests/data/autopilot-game.txt'
-        native, _ = run_native(['--timedemo', os.path.join(SOURCE, script)])
         self.browser.open(self.site, '--timedemo ' + script)
         self.assertEqual(self.browser.wait_for_exit(), 'exit 0')
         in_page = self.browser.stdout().strip()
         self.assertRegex(in_page, r'^timedemo frames=11901 seconds=[0-9.]+ fps=[0-9]+$')
-        sys.stderr.write('\n  native:  %s\n  browser: %s\n' % (native.strip(), in_page))
 
     def send(self, *keys, pause=1.0):
         self.browser.send(*keys, pause=pause)
