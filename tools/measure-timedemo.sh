@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The recorded game's timedemo natively and in the page, in turn, ROUNDS times (default 5). Each
-# round runs the native program, then the page in a headless Chromium with a fresh profile (a
-# player's first visit: the browser compiles the program while the game runs), then the page
-# again in that browser (a later visit: the browser keeps the compiled program), and gives each
-# one's frames a second and the page's over the native one's. The medians come last.
+# round runs the native program three times and keeps the middle figure, then the page in a
+# headless Chromium with a fresh profile (a player's first visit: the browser compiles the
+# program while the game runs), then the page again in that browser (a later visit while it still
+# runs: Chromium keeps the compiled program in memory), then once more in a new Chromium on the
+# same profile (a visit after the browser was closed: the page compiles the program again). It
+# gives each one's frames a second and the page's over the native one's; the medians come last.
 # Usage: tools/measure-timedemo.sh [ROUNDS] [SCRIPT]
 # The site is tools/build-web.sh's (SITE= names another), the native program build/purnakka
 # (NATIVE= another); SCRIPT defaults to tests/data/autopilot-game.txt.
@@ -17,11 +19,13 @@ native="${NATIVE:-$top/build/purnakka}"
 [ -x "$native" ] || { echo "No native program $native: build it first" >&2; exit 1; }
 
 exec /usr/bin/python3 - "$site" "$native" "$top" "$rounds" "$script" <<'PY'
-import os, re, statistics, sys
+import os, re, shutil, statistics, sys, tempfile
 sys.path.insert(0, os.path.join(sys.argv[3], 'tests', 'web'))
 rounds, script = int(sys.argv[4]), sys.argv[5]
 del sys.argv[4:]
 from browser_support import SOURCE, Browser, Site, run_native
+
+VISITS = ('first visit', 'later visit', 'after restart')
 
 
 def speed(printed):
@@ -31,35 +35,45 @@ def speed(printed):
     return int(found.group(1)), int(found.group(2))
 
 
+def play(browser, frames):
+    """The page's frames a second, on the browser's next visit."""
+    browser.open(site, '--timedemo ' + script)
+    if browser.wait_for_exit() != 'exit 0':
+        sys.exit('measure-timedemo: the page ended with ' + browser.driver.title)
+    in_page_frames, fps = speed(browser.stdout())
+    if in_page_frames != frames:
+        sys.exit('measure-timedemo: the page played %d frames, the native program %d'
+                 % (in_page_frames, frames))
+    return fps
+
+
 site = Site()
-first_ratios, later_ratios = [], []
-print('%-6s %10s %12s %12s %7s %7s' % ('round', 'native', 'first visit', 'later visit', 'first',
-                                       'later'))
+ratios = [[] for _ in VISITS]
+print('%-6s %10s %14s %14s %14s' % (('round', 'native') + VISITS))
 try:
     for round in range(1, rounds + 1):
-        frames, native = speed(run_native(['--timedemo', os.path.join(SOURCE, script)])[0])
-        browser = Browser()
+        # The native run takes a twentieth of a second: the middle of three steadies it.
+        natives = [speed(run_native(['--timedemo', os.path.join(SOURCE, script)])[0])
+                   for _ in range(3)]
+        frames, native = natives[0][0], statistics.median(fps for _, fps in natives)
+        profile = tempfile.mkdtemp(prefix='purnakka-profile-')
         try:
             page = []
-            for visit in range(2):
-                browser.open(site, '--timedemo ' + script)
-                if browser.wait_for_exit() != 'exit 0':
-                    sys.exit('measure-timedemo: the page ended with ' + browser.driver.title)
-                in_page_frames, fps = speed(browser.stdout())
-                if in_page_frames != frames:
-                    sys.exit('measure-timedemo: the page played %d frames, the native program %d'
-                             % (in_page_frames, frames))
-                page.append(fps)
+            for visits in (2, 1):
+                browser = Browser(profile=profile)
+                try:
+                    page.extend(play(browser, frames) for _ in range(visits))
+                finally:
+                    browser.close()
         finally:
-            browser.close()
-        first_ratios.append(page[0] / native)
-        later_ratios.append(page[1] / native)
-        print('%-6d %10d %12d %12d %6.2f× %6.2f×' % (round, native, page[0], page[1],
-                                                      page[0] / native, page[1] / native),
-              flush=True)
+            shutil.rmtree(profile, ignore_errors=True)
+        for kept, fps in zip(ratios, page):
+            kept.append(fps / native)
+        print('%-6d %10d' % (round, native) +
+              ''.join(' %6d %6.2f×' % (fps, fps / native) for fps in page), flush=True)
 finally:
     site.close()
-print('median of the page over the native program, %s (%d frames): first visit %.2f×, '
-      'later visit %.2f×' % (script, frames, statistics.median(first_ratios),
-                             statistics.median(later_ratios)))
+print('median of the page over the native program, %s (%d frames): ' % (script, frames) +
+      ', '.join('%s %.2f×' % (visit, statistics.median(kept))
+                for visit, kept in zip(VISITS, ratios)))
 PY

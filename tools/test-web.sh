@@ -18,7 +18,7 @@ echo "== the page in Chromium"
 /usr/bin/python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
 echo "== the page as a player's app"
 /usr/bin/python3 "$top/tests/web/page_app_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
-echo "== the recorded game's timedemo natively, on a first and on a later visit to the page"
+echo "== the recorded game's timedemo natively, and in the page on a first visit, a later one and one after a restart"
 "$top/tools/measure-timedemo.sh" 3
 echo "== the site rebuilt after a change to page.js alone"
 "$top/tests/web/site_rebuild_test.sh" "$top"
