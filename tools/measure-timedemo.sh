@@ -19,7 +19,7 @@ native="${NATIVE:-$top/build/purnakka}"
 [ -x "$native" ] || { echo "No native program $native: build it first" >&2; exit 1; }
 
 exec /usr/bin/python3 - "$site" "$native" "$top" "$rounds" "$script" <<'PY'
-import os, re, shutil, statistics, sys, tempfile
+import os, re, statistics, sys
 sys.path.insert(0, os.path.join(sys.argv[3], 'tests', 'web'))
 rounds, script = int(sys.argv[4]), sys.argv[5]
 del sys.argv[4:]
@@ -56,17 +56,13 @@ try:
         natives = [speed(run_native(['--timedemo', os.path.join(SOURCE, script)])[0])
                    for _ in range(3)]
         frames, native = natives[0][0], statistics.median(fps for _, fps in natives)
-        profile = tempfile.mkdtemp(prefix='purnakka-profile-')
+        browser = Browser()
         try:
-            page = []
-            for visits in (2, 1):
-                browser = Browser(profile=profile)
-                try:
-                    page.extend(play(browser, frames) for _ in range(visits))
-                finally:
-                    browser.close()
+            page = [play(browser, frames) for _ in range(2)]
+            browser.restart()
+            page.append(play(browser, frames))
         finally:
-            shutil.rmtree(profile, ignore_errors=True)
+            browser.close()
         for kept, fps in zip(ratios, page):
             kept.append(fps / native)
         print('%-6d %10d' % (round, native) +

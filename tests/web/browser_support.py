@@ -127,10 +127,20 @@ class Browser:
         options.add_argument('--autoplay-policy=no-user-gesture-required')
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
-        self.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+        self.options = options
         self.no_locks = no_locks
-        if no_locks:
+        self.start()
+
+    def start(self):
+        self.driver = webdriver.Chrome(service=Service(DRIVER), options=self.options)
+        if self.no_locks:
             self.take_locks_away()
+
+    def restart(self):
+        """Closes the browser and starts it again on the same profile, as a player coming back
+        another day does."""
+        self.driver.quit()
+        self.start()
 
     def take_locks_away(self):
         """The tab's pages from now on have no Web Locks API, as older browsers have none."""
