@@ -43,7 +43,7 @@ server=$!
 for _ in $(seq 100); do grep -q ' at ' "$work/server.log" 2>/dev/null && break; sleep 0.1; done
 address="$(sed -n 's/.* at //p' "$work/server.log")"
 
-exec /usr/bin/python3 - "$address" "$seconds" "${WARMUP:-2}" "$hidden" "$work" "${args[@]}" <<'PY'
+/usr/bin/python3 - "$address" "$seconds" "${WARMUP:-2}" "$hidden" "$work" "${args[@]}" <<'PY'
 import os, statistics, sys, time, urllib.parse
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
