@@ -10,14 +10,10 @@
 EM_JS(int, purnakka_page_keeps_records, (), {
   return typeof purnakkaPage !== 'undefined' ? 1 : 0;
 });
-// Two of the program's few waits for the page (web_build.cmake lists them).
-EM_ASYNC_JS(void, purnakka_page_take_record, (const char* path), {
-  await purnakkaPage.takeRecord(UTF8ToString(path));
-});
-EM_ASYNC_JS(void, purnakka_page_give_record_back, (), {
-  await purnakkaPage.giveRecordBack();
-});
 // clang-format on
+// Two of the program's few waits for the page, in page_waits.js (web_build.cmake lists them).
+extern "C" void purnakka_page_take_record(const char* path);
+extern "C" void purnakka_page_give_record_back();
 
 namespace purnakka {
 namespace {

@@ -8,10 +8,11 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/build-web.sh" "$top/build-web/site"
 echo "== the browser build's unit tests under node"
 node "$top/build-web/purnakka_web_tests.js" --gtest_brief=1
-echo "== the functions left out of ASYNCIFY never reach a wait"
-NODE_PATH=/usr/share/nodejs cmake --build "$top/build-web" -j "${PURNAKKA_JOBS:-4}" --target purnakka_named
-/usr/bin/python3 "$top/tests/web/asyncify_remove_test.py" "$top/build-web/purnakka_named.wasm" \
-  "$top/build-web/asyncify_remove.txt"
+echo "== the functions left out of ASYNCIFY (the program without JSPI) never reach a wait"
+NODE_PATH=/usr/share/nodejs cmake --build "$top/build-web/asyncify" -j "${PURNAKKA_JOBS:-4}" \
+  --target purnakka_named
+/usr/bin/python3 "$top/tests/web/asyncify_remove_test.py" \
+  "$top/build-web/asyncify/purnakka_named.wasm" "$top/build-web/asyncify/asyncify_remove.txt"
 echo "== the recorded game under node"
 "$top/tests/web/node_replay_test.sh" "$top/build-web/purnakka_node.js" "$top/build/purnakka" "$top"
 echo "== the page in Chromium"
@@ -22,7 +23,7 @@ echo "== the recorded game's timedemo natively, and in the page on a first visit
 "$top/tools/measure-timedemo.sh" 3
 echo "== the site rebuilt after a change to page.js alone"
 "$top/tests/web/site_rebuild_test.sh" "$top"
-for file in purnakka.wasm purnakka.js; do
+for file in purnakka.wasm purnakka.js purnakka-asyncify.wasm purnakka-asyncify.js; do
   echo "$file: $(stat -c %s "$top/build-web/site/$file") bytes," \
     "$(stat -c %s "$top/build-web/site/$file.gz") gzipped, $(stat -c %s "$top/build-web/site/$file.br") brotli"
 done

@@ -536,10 +536,10 @@
   loader.showProgress(0, 0);
 
   const program = document.createElement('script');
-  program.src = 'purnakka.js';
+  program.src = loader.program + '.js';
   program.addEventListener('error', function () {
-    loader.loadFailed('The game\'s files could not be fetched (purnakka.js). Check the ' +
-                      'connection and reload the page.');
+    loader.loadFailed('The game\'s files could not be fetched (' + loader.program + '.js). ' +
+                      'Check the connection and reload the page.');
   });
   document.body.appendChild(program);
 })();

@@ -30,7 +30,11 @@ window.PurnakkaLoading = function (page) {
     document.title = 'exit abort';
   }
 
-  const kDamaged = 'The game\'s program (purnakka.wasm) arrived cut or damaged. Reload the page ' +
+  // The program this browser runs (program_choice.js).
+  const program = self.purnakkaProgram;
+  const wasm = program + '.wasm';
+
+  const kDamaged = 'The game\'s program (' + wasm + ') arrived cut or damaged. Reload the page ' +
                    'to fetch it again.';
 
   function sameIntegrity(bytes, integrity) {
@@ -43,9 +47,9 @@ window.PurnakkaLoading = function (page) {
 
   // The program's bytes, read as they arrive; site.json tells how many to expect and their hash.
   function fetchProgram(site) {
-    const expected = site && site.files && site.files['purnakka.wasm'];
-    return fetch('purnakka.wasm').then(function (response) {
-      if (!response.ok) throw new Error('purnakka.wasm: ' + response.status);
+    const expected = site && site.files && site.files[wasm];
+    return fetch(wasm).then(function (response) {
+      if (!response.ok) throw new Error(wasm + ': ' + response.status);
       let total = expected ? expected.size : 0;
       if (!total && !response.headers.get('Content-Encoding')) {
         total = Number(response.headers.get('Content-Length')) || 0;
@@ -137,6 +141,7 @@ window.PurnakkaLoading = function (page) {
 
 
   return {
+    program: program,
     showProgress: showProgress,
     loadFailed: loadFailed,
     instantiateProgram: instantiateProgram,

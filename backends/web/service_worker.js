@@ -1,16 +1,23 @@
 'use strict';
-// The page's offline copy: every file of the site, cached under the site's version when the
-// worker installs. The build fills in the version and the files (with their hashes, so a file cut
-// or changed on the way is never cached). A new version installs beside the old one and takes
-// over only when no page of the old one is open, or when a page asks for it; then the old cache
-// goes.
+// The page's offline copy: every file of the site that this browser uses, cached under the site's
+// version when the worker installs. The build fills in the version and the files (with their
+// hashes, so a file cut or changed on the way is never cached). A new version installs beside the
+// old one and takes over only when no page of the old one is open, or when a page asks for it;
+// then the old cache goes.
 const kVersion = '@VERSION@';
 const kFiles = @FILES@;
 const kCache = 'purnakka-' + kVersion;
+// The site has the program twice, and this browser runs the one program_choice.js names.
+importScripts('program_choice.js');
+const kOtherProgram = self.purnakkaProgram === 'purnakka' ? 'purnakka-asyncify.' : 'purnakka.';
+
+function kept(name) {
+  return name !== kOtherProgram + 'js' && name !== kOtherProgram + 'wasm';
+}
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(kCache).then(function (cache) {
-    return Promise.all(Object.keys(kFiles).map(function (name) {
+    return Promise.all(Object.keys(kFiles).filter(kept).map(function (name) {
       const request = new Request(name, {cache: 'reload', integrity: kFiles[name]});
       return fetch(request).then(function (response) {
         if (!response.ok) throw new Error(name + ': ' + response.status);

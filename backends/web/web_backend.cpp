@@ -43,11 +43,6 @@ EM_JS(void, purnakka_page_typing, (int typing), {
 EM_JS(void, purnakka_page_in_play, (int inPlay), {
   purnakkaPage.inPlay(inPlay !== 0);
 });
-// One of the program's few waits for the page (web_build.cmake lists them): the sleep ends at
-// its time, or when a hidden page is shown again, whichever is later.
-EM_ASYNC_JS(void, purnakka_page_sleep, (double milliseconds), {
-  await purnakkaPage.sleep(milliseconds);
-});
 EM_JS(void, purnakka_page_read_pads, (double* state, int pads, int values), {
   purnakkaPage.readPads(HEAPF64.subarray(state >> 3, (state >> 3) + pads * values), pads);
 });
@@ -57,6 +52,8 @@ EM_JS(double, purnakka_page_time_of_day, (), {
          now.getMilliseconds() / 1000;
 });
 // clang-format on
+// One of the program's few waits for the page, in page_waits.js (web_build.cmake lists them).
+extern "C" void purnakka_page_sleep(double milliseconds);
 
 namespace purnakka {
 namespace {

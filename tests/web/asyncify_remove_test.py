@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The functions the browser build leaves out of ASYNCIFY's instrumentation can never be on the
+"""The functions the ASYNCIFY build (the page's program for browsers without JSPI) leaves out of
+its instrumentation can never be on the
 stack when the program waits for the page: checked on the program linked with its function names
 (wasm-dis's text), by a call graph that takes a call through a function pointer (call_indirect,
 or emscripten's invoke_* wrappers for calls that may throw) to reach every function of the table
@@ -12,7 +13,7 @@ import re
 import subprocess
 import sys
 
-# The imports that wait (EM_ASYNC_JS functions, and emscripten's fsync).
+# The imports that wait (page_waits.js's functions, and emscripten's fsync).
 WAITS = ['purnakka_page_sleep', 'purnakka_page_take_record', 'purnakka_page_give_record_back',
          '__wasi_fd_sync']
 LETTER = {'v': None, 'i': 'i32', 'j': 'i64', 'f': 'f32', 'd': 'f64'}

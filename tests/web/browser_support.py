@@ -104,9 +104,11 @@ class Site:
 class Browser:
     """A Chromium with a fresh profile: its own stored record. `metrics` emulates a touch
     screen of that size; `blocked` blocks cookies and site data for every site, as the content
-    settings do; `no_locks` takes the Web Locks API away before the page's scripts run."""
+    settings do; `no_locks` takes the Web Locks API away before the page's scripts run, and
+    `no_jspi` WebAssembly's JSPI (Suspending and promising)."""
 
-    def __init__(self, touch=False, metrics=None, blocked=False, no_locks=False, profile=None):
+    def __init__(self, touch=False, metrics=None, blocked=False, no_locks=False, no_jspi=False,
+                 profile=None):
         self.profile = profile or tempfile.mkdtemp(prefix='purnakka-profile-')
         self.own_profile = profile is None
         options = webdriver.ChromeOptions()
@@ -129,12 +131,19 @@ class Browser:
             options.add_argument('--no-sandbox')
         self.options = options
         self.no_locks = no_locks
+        self.no_jspi = no_jspi
         self.start()
 
     def start(self):
         self.driver = webdriver.Chrome(service=Service(DRIVER), options=self.options)
         if self.no_locks:
             self.take_locks_away()
+        if self.no_jspi:
+            # As in the browsers that cannot suspend WebAssembly yet.
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+              delete WebAssembly.Suspending;
+              delete WebAssembly.promising;
+            """})
 
     def restart(self):
         """Closes the browser and starts it again on the same profile, as a player coming back

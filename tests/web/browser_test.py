@@ -11,7 +11,8 @@ import os
 import tempfile
 import time
 
-from browser_support import SOURCE, SiteTest, main, run_native, wait_until_replaced
+from browser_support import (SOURCE, Browser, SiteTest, main, run_native,
+                             wait_until_replaced)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -19,7 +20,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 class BrowserTest(SiteTest):
 
-    def test_the_recorded_whole_game_gives_the_native_frames(self):
+    def replays_the_recorded_whole_game_to_the_native_frames(self):
         script = 'tests/data/autopilot-game.txt'
         native, _ = run_native(['--headless', '--input', os.path.join(SOURCE, script),
                                 '--frame-hashes', '-'])
@@ -30,6 +31,30 @@ class BrowserTest(SiteTest):
         self.assertEqual(len(page), len(native))
         for frame, (in_page, in_native) in enumerate(zip(page, native), start=1):
             self.assertEqual(in_page, in_native, 'frame %d' % frame)
+
+    def program_fetched(self):
+        return self.browser.driver.execute_script("""
+          return performance.getEntriesByType('resource').map(function (r) {
+            return r.name.replace(/^.*\\//, '');
+          }).filter(function (name) { return name.startsWith('purnakka'); }).sort();
+        """)
+
+    def test_the_recorded_whole_game_gives_the_native_frames(self):
+        self.replays_the_recorded_whole_game_to_the_native_frames()
+        self.assertEqual(self.program_fetched(), ['purnakka.js', 'purnakka.wasm'])
+
+    def test_without_jspi_the_asyncify_program_replays_plays_and_keeps_the_best_game(self):
+        self.browser.close()
+        self.browser = Browser(no_jspi=True)
+        self.replays_the_recorded_whole_game_to_the_native_frames()
+        self.assertEqual(self.program_fetched(),
+                         ['purnakka-asyncify.js', 'purnakka-asyncify.wasm'])
+        # Live play sleeps between frames, and a finished game takes the record's lock.
+        before = self.browser.stored_record()
+        self.browser.play(self.site)
+        self.browser.skip_the_story()
+        self.browser.play_a_short_game()
+        self.browser.wait_for_stored_record(unlike=before)
 
     def test_the_timedemo_plays_every_frame_and_prints_its_speed(self):
         script = 'tests/data/autopilot-game.txt'

@@ -210,7 +210,9 @@ class PageAppTest(SiteTest):
             driver = browser.driver
             browser.play(site)
             with open(os.path.join(SITE, 'site.json'), encoding='utf-8') as file:
-                files = len(json.load(file)['files']) + 1  # and site.json itself
+                files = set(json.load(file)['files']) | {'site.json'}
+            # All but the program for browsers without JSPI, which this one does not run.
+            files -= {'purnakka-asyncify.js', 'purnakka-asyncify.wasm'}
             cached = """
               const done = arguments[arguments.length - 1];
               navigator.serviceWorker.ready.then(function () { return caches.keys(); })
@@ -218,11 +220,12 @@ class PageAppTest(SiteTest):
                   return Promise.all(names.map(function (n) {
                     return caches.open(n).then(function (c) { return c.keys(); });
                   }));
-                }).then(function (lists) { done(lists.flat().length); })
-                .catch(function () { done(0); });
+                }).then(function (lists) {
+                  done(lists.flat().map(function (r) { return r.url.replace(/^.*\\//, ''); }));
+                }).catch(function () { done([]); });
             """
             WebDriverWait(driver, 60, poll_frequency=0.5).until(
-                lambda d: d.execute_async_script(cached) >= files)
+                lambda d: set(d.execute_async_script(cached)) == files)
             # The browser would install it as an app: manifest, icons and worker are in order.
             self.assertEqual(driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'], [])
             self.assertEqual(
@@ -544,7 +547,8 @@ class PageAppTest(SiteTest):
                 with open(os.path.join(page, 'page.js'), 'a', encoding='utf-8') as script:
                     script.write("window.newVersion = true;\n")
                 subprocess.run(['/usr/bin/python3', os.path.join(page, 'make_site.py'),
-                                site.folder, page, SITE, SITE], check=True, capture_output=True)
+                                site.folder, page, SITE, SITE, SITE], check=True,
+                               capture_output=True)
             driver.refresh()
             self.assertFalse(driver.execute_script('return window.newVersion === true'))
             update = driver.find_element('id', 'update')
