@@ -9,10 +9,10 @@ const kFiles = @FILES@;
 const kCache = 'purnakka-' + kVersion;
 // The site has the program twice, and this browser runs the one program_choice.js names.
 importScripts('program_choice.js');
-const kOtherProgram = self.purnakkaProgram === 'purnakka' ? 'purnakka-asyncify.' : 'purnakka.';
 
 function kept(name) {
-  return name !== kOtherProgram + 'js' && name !== kOtherProgram + 'wasm';
+  const program = name.replace(/\.(js|wasm)$/, '');
+  return !self.purnakkaPrograms.includes(program) || program === self.purnakkaProgram;
 }
 
 self.addEventListener('install', function (event) {

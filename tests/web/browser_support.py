@@ -136,14 +136,7 @@ class Browser:
 
     def start(self):
         self.driver = webdriver.Chrome(service=Service(DRIVER), options=self.options)
-        if self.no_locks:
-            self.take_locks_away()
-        if self.no_jspi:
-            # As in the browsers that cannot suspend WebAssembly yet.
-            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
-              delete WebAssembly.Suspending;
-              delete WebAssembly.promising;
-            """})
+        self.take_apis_away()
 
     def restart(self):
         """Closes the browser and starts it again on the same profile, as a player coming back
@@ -151,18 +144,24 @@ class Browser:
         self.driver.quit()
         self.start()
 
-    def take_locks_away(self):
-        """The tab's pages from now on have no Web Locks API, as older browsers have none."""
-        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
-          Object.defineProperty(Navigator.prototype, 'locks', {get: () => undefined});
-        """})
+    def take_apis_away(self):
+        """The tab's pages from now on lack what older browsers lack, as the browser was asked:
+        the Web Locks API, and WebAssembly's JSPI."""
+        missing = []
+        if self.no_locks:
+            missing.append("Object.defineProperty(Navigator.prototype, 'locks', "
+                           "{get: () => undefined});")
+        if self.no_jspi:
+            missing.append('delete WebAssembly.Suspending; delete WebAssembly.promising;')
+        if missing:
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                        {'source': '\n'.join(missing)})
 
     def new_tab(self):
         """A second tab of the same profile, in front; gives the handle of the one before."""
         before = self.driver.current_window_handle
         self.driver.switch_to.new_window('tab')
-        if self.no_locks:
-            self.take_locks_away()
+        self.take_apis_away()
         return before
 
     def open(self, site, args=None):
