@@ -3,12 +3,18 @@
 # serves it: the pages shown a second (the game's frames), the spread of their intervals, the
 # canvas updates a second, and the processor time of that Chromium's renderer, GPU and browser
 # processes (and of its other helpers), each as a share of one core.
-# Usage: tools/measure-page.sh [SECONDS] [--title | --autoplay] [--hidden] [PURNAKKA OPTION]...
+# Usage: tools/measure-page.sh [SECONDS] [--title | --autoplay | --floor [--pads]] [--hidden]
+#                              [PURNAKKA OPTION]...
 # The site is tools/build-web.sh's (SITE= names another); the browser has a fresh profile. The
 # first WARMUP seconds (default 2: loading and calibration) are left out of the figures. --title
 # skips the banner and the opening story with two Escapes; --autoplay runs the page with the
 # autopilot (WARMUP=40 gets past the opening story to a level); --hidden puts a blank tab in front
-# of the page before the figures are taken, so that they are a background tab's.
+# of the page before the figures are taken, so that they are a background tab's. --floor measures
+# instead what Chromium itself takes for the game's picture: tools/page_floor.html, which only
+# puts new rows on a 320 × 200 canvas like the page's, shown at the size the page gives its canvas
+# in this window (read from the page first, in a browser of its own), at the pace of play:
+# FLOOR_ROWS of them each frame (default 1, what any new picture costs; 200 the whole picture);
+# --pads has it read the game pads each frame too.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 seconds=20
@@ -29,12 +35,16 @@ trap cleanup EXIT
 # A copy of the site with the title script beside the page, as a link's files are.
 cp -r "$site" "$work/site"
 printf 'purnakka-input 1\n0 key escape\n1 key escape\n' >"$work/site/title.txt"
+cp "$top/tools/page_floor.html" "$work/site/floor.html"
 hidden=0
+floor=""
 args=()
 for a in "$@"; do
   case "$a" in
     --title) args+=(--input title.txt) ;;
     --hidden) hidden=1 ;;
+    --floor) floor="${floor:-floor}" ;;
+    --pads) floor=pads ;;
     *) args+=("$a") ;;
   esac
 done
@@ -43,26 +53,56 @@ server=$!
 for _ in $(seq 100); do grep -q ' at ' "$work/server.log" 2>/dev/null && break; sleep 0.1; done
 address="$(sed -n 's/.* at //p' "$work/server.log")"
 
-/usr/bin/python3 - "$address" "$seconds" "${WARMUP:-2}" "$hidden" "$work" "${args[@]}" <<'PY'
+/usr/bin/python3 - "$address" "$seconds" "${WARMUP:-2}" "$hidden" "$work" "$floor" "${args[@]}" <<'PY'
 import os, statistics, sys, time, urllib.parse
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-address, seconds, warmup, hidden, work = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), \
-    sys.argv[4] == '1', sys.argv[5]
-args = ' '.join(sys.argv[6:])
-options = webdriver.ChromeOptions()
-options.binary_location = os.environ.get('PURNAKKA_CHROMIUM', '/usr/bin/chromium')
-for a in ('--headless=new', '--user-data-dir=' + os.path.join(work, 'profile'),
-          '--window-size=1024,768', '--disable-dev-shm-usage'):
-    options.add_argument(a)
-if os.geteuid() == 0:
-    options.add_argument('--no-sandbox')
-service = Service(os.environ.get('PURNAKKA_CHROMEDRIVER', '/usr/bin/chromedriver'))
-driver = webdriver.Chrome(service=service, options=options)
-# The times of the pages shown, and the canvas updates, counted from the page's first script.
+address, seconds, warmup, hidden, work, floor = sys.argv[1], float(sys.argv[2]), \
+    float(sys.argv[3]), sys.argv[4] == '1', sys.argv[5], sys.argv[6]
+args = ' '.join(sys.argv[7:])
+
+
+def start_browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = os.environ.get('PURNAKKA_CHROMIUM', '/usr/bin/chromium')
+    for a in ('--headless=new', '--user-data-dir=' + os.path.join(work, profile),
+              '--window-size=1024,768', '--disable-dev-shm-usage'):
+        options.add_argument(a)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    service = Service(os.environ.get('PURNAKKA_CHROMEDRIVER', '/usr/bin/chromedriver'))
+    return service, webdriver.Chrome(service=service, options=options)
+
+
+url = address + 'index.html' + ('?args=' + urllib.parse.quote(args) if args else '')
+if floor:
+    # The canvas's size on the page, in a browser of its own: the measured one has only the floor.
+    _, sizing = start_browser('sizing-profile')
+    try:
+        sizing.get(url)
+        for _ in range(300):
+            size = sizing.execute_script(
+                "const r = document.querySelector('canvas').getBoundingClientRect();"
+                "return [Math.round(r.width), Math.round(r.height)];")
+            if size[0] > 0 and size[1] > 0:
+                break
+            time.sleep(0.1)
+        else:
+            sys.exit('The page never showed its canvas')
+    finally:
+        sizing.quit()
+    rows = int(os.environ.get('FLOOR_ROWS', '1'))
+    url = address + 'floor.html?width=%d&height=%d&rows=%d' % (size[0], size[1], rows) + \
+        ('&pads' if floor == 'pads' else '')
+    print('floor: the canvas at %d × %d, %d of its rows new each frame%s' %
+          (size[0], size[1], rows, ', the pads read' if floor == 'pads' else ''))
+service, driver = start_browser('profile')
+# The times of the pages shown with the rows each one changed, and the canvas updates, counted
+# from the page's first script.
 driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
   window.shownAt = [];
+  window.rowsShown = [];
   window.drawnAt = [];
   window.visibleAt = [[performance.now(), !document.hidden]];
   document.addEventListener('visibilitychange', function () {
@@ -80,14 +120,14 @@ driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
     get: function () { return page; },
     set: function (value) {
       const show = value.show;
-      value.show = function () {
+      value.show = function (picture, first, rows) {
         window.shownAt.push(performance.now());
+        window.rowsShown.push(rows);
         return show.apply(this, arguments);
       };
       page = value;
     }});
 """})
-url = address + 'index.html' + ('?args=' + urllib.parse.quote(args) if args else '')
 driver.get(url)
 
 HZ = os.sysconf('SC_CLK_TCK')
@@ -146,8 +186,8 @@ try:
     time.sleep(seconds)
     t1, c1 = time.monotonic(), ticks()
     driver.switch_to.window(page)
-    shown, drawn, visible = driver.execute_script(
-        'return [window.shownAt, window.drawnAt, window.visibleAt]')
+    shown, rows, drawn, visible = driver.execute_script(
+        'return [window.shownAt, window.rowsShown, window.drawnAt, window.visibleAt]')
 finally:
     driver.quit()
 
@@ -155,6 +195,7 @@ span = t1 - t0
 start, end = offset + 1000 * t0, offset + 1000 * t1
 if hidden and [v for at, v in visible if at < end][-1]:
     sys.exit('The page was not hidden behind the blank tab')
+rows = [r for t, r in zip(shown, rows) if start <= t <= end]
 times = [t for t in shown if start <= t <= end]
 drawn = len([t for t in drawn if start <= t <= end])
 if len(times) >= 2:
@@ -165,6 +206,8 @@ if len(times) >= 2:
 else:
     print('frames per second: %.2f' % (len(times) / span))
 print('canvas updates per second: %.2f' % (drawn / span))
+if rows:
+    print('rows new per page shown: mean %.1f of 200' % statistics.mean(rows))
 use = {'renderer': 0.0, 'GPU': 0.0, 'browser': 0.0, 'other': 0.0}
 for pid, (what, used) in c1.items():
     earlier = c0.get(pid)
