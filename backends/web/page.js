@@ -535,11 +535,5 @@
   loader.watchForUpdates();
   loader.showProgress(0, 0);
 
-  const program = document.createElement('script');
-  program.src = loader.program + '.js';
-  program.addEventListener('error', function () {
-    loader.loadFailed('The game\'s files could not be fetched (' + loader.program + '.js). ' +
-                      'Check the connection and reload the page.');
-  });
-  document.body.appendChild(program);
+  loader.loadProgram();
 })();

@@ -30,12 +30,16 @@ window.PurnakkaLoading = function (page) {
     document.title = 'exit abort';
   }
 
-  // The program this browser runs (program_choice.js).
-  const program = self.purnakkaProgram;
-  const wasm = program + '.wasm';
+  // The program this browser runs (program_choice.js), or else the ASYNCIFY one, which runs in
+  // every browser: an offline copy kept while the browser could not run the first holds only
+  // the second, and it must still play after the browser learns to.
+  let program = self.purnakkaProgram;
+  const kEverywhere = self.purnakkaPrograms[self.purnakkaPrograms.length - 1];
 
-  const kDamaged = 'The game\'s program (' + wasm + ') arrived cut or damaged. Reload the page ' +
-                   'to fetch it again.';
+  function damaged() {
+    return 'The game\'s program (' + program + '.wasm) arrived cut or damaged. Reload the page ' +
+           'to fetch it again.';
+  }
 
   function sameIntegrity(bytes, integrity) {
     if (!integrity || !(window.crypto && crypto.subtle)) return Promise.resolve(true);
@@ -47,6 +51,7 @@ window.PurnakkaLoading = function (page) {
 
   // The program's bytes, read as they arrive; site.json tells how many to expect and their hash.
   function fetchProgram(site) {
+    const wasm = program + '.wasm';
     const expected = site && site.files && site.files[wasm];
     return fetch(wasm).then(function (response) {
       if (!response.ok) throw new Error(wasm + ': ' + response.status);
@@ -99,13 +104,30 @@ window.PurnakkaLoading = function (page) {
       receive(result.instance, result.module);
     }, function (error) {
       if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) {
-        loadFailed(kDamaged);
+        loadFailed(damaged());
       } else {
         loadFailed('The game\'s files could not be fetched (' + error.message + '). Check the ' +
                    'connection and reload the page.');
       }
     });
     return {};
+  }
+
+  // The program's script, which asks for its bytes (instantiateProgram) once it runs.
+  function loadProgram() {
+    const script = document.createElement('script');
+    script.src = program + '.js';
+    script.addEventListener('error', function () {
+      script.remove();
+      if (program !== kEverywhere) {
+        program = kEverywhere;
+        loadProgram();
+        return;
+      }
+      loadFailed('The game\'s files could not be fetched (' + self.purnakkaProgram + '.js). ' +
+                 'Check the connection and reload the page.');
+    });
+    document.body.appendChild(script);
   }
 
   // --- the offline copy, and a new version when one is out
@@ -141,7 +163,7 @@ window.PurnakkaLoading = function (page) {
 
 
   return {
-    program: program,
+    loadProgram: loadProgram,
     showProgress: showProgress,
     loadFailed: loadFailed,
     instantiateProgram: instantiateProgram,

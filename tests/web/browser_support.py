@@ -212,6 +212,28 @@ class Browser:
             'const e = document.getElementById(arguments[0]); return e.hidden ? "" : e.textContent',
             element_id)
 
+    def programs_fetched(self):
+        """The program files that the page asked for, in order of name."""
+        return self.driver.execute_script("""
+          return performance.getEntriesByType('resource').map(function (r) {
+            return r.name.replace(/^.*\\//, '');
+          }).filter(function (name) { return name.startsWith('purnakka'); }).sort();
+        """)
+
+    def offline_files(self):
+        """The names of the files in the service worker's caches, once it is ready."""
+        return self.driver.execute_async_script("""
+          const done = arguments[arguments.length - 1];
+          navigator.serviceWorker.ready.then(function () { return caches.keys(); })
+            .then(function (names) {
+              return Promise.all(names.map(function (n) {
+                return caches.open(n).then(function (c) { return c.keys(); });
+              }));
+            }).then(function (lists) {
+              done(lists.flat().map(function (r) { return r.url.replace(/^.*\\//, ''); }));
+            }).catch(function () { done([]); });
+        """)
+
     def send(self, *keys, pause=1.0):
         ActionChains(self.driver).send_keys(*keys).perform()
         time.sleep(pause)

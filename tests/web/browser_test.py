@@ -32,22 +32,15 @@ class BrowserTest(SiteTest):
         for frame, (in_page, in_native) in enumerate(zip(page, native), start=1):
             self.assertEqual(in_page, in_native, 'frame %d' % frame)
 
-    def program_fetched(self):
-        return self.browser.driver.execute_script("""
-          return performance.getEntriesByType('resource').map(function (r) {
-            return r.name.replace(/^.*\\//, '');
-          }).filter(function (name) { return name.startsWith('purnakka'); }).sort();
-        """)
-
     def test_the_recorded_whole_game_gives_the_native_frames(self):
         self.replays_the_recorded_whole_game_to_the_native_frames()
-        self.assertEqual(self.program_fetched(), ['purnakka.js', 'purnakka.wasm'])
+        self.assertEqual(self.browser.programs_fetched(), ['purnakka.js', 'purnakka.wasm'])
 
     def test_without_jspi_the_asyncify_program_replays_plays_and_keeps_the_best_game(self):
         self.browser.close()
         self.browser = Browser(no_jspi=True)
         self.replays_the_recorded_whole_game_to_the_native_frames()
-        self.assertEqual(self.program_fetched(),
+        self.assertEqual(self.browser.programs_fetched(),
                          ['purnakka-asyncify.js', 'purnakka-asyncify.wasm'])
         # Live play sleeps between frames, and a finished game takes the record's lock.
         before = self.browser.stored_record()

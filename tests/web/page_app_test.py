@@ -213,19 +213,8 @@ class PageAppTest(SiteTest):
                 files = set(json.load(file)['files']) | {'site.json'}
             # All but the program for browsers without JSPI, which this one does not run.
             files -= {'purnakka-asyncify.js', 'purnakka-asyncify.wasm'}
-            cached = """
-              const done = arguments[arguments.length - 1];
-              navigator.serviceWorker.ready.then(function () { return caches.keys(); })
-                .then(function (names) {
-                  return Promise.all(names.map(function (n) {
-                    return caches.open(n).then(function (c) { return c.keys(); });
-                  }));
-                }).then(function (lists) {
-                  done(lists.flat().map(function (r) { return r.url.replace(/^.*\\//, ''); }));
-                }).catch(function () { done([]); });
-            """
             WebDriverWait(driver, 60, poll_frequency=0.5).until(
-                lambda d: set(d.execute_async_script(cached)) == files)
+                lambda d: set(browser.offline_files()) == files)
             # The browser would install it as an app: manifest, icons and worker are in order.
             self.assertEqual(driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'], [])
             self.assertEqual(
@@ -236,6 +225,39 @@ class PageAppTest(SiteTest):
                 urllib.request.urlopen(site.address + 'index.html', timeout=5)
             driver.refresh()
             browser.wait_for_frames()
+            browser.skip_the_story()
+            browser.play_a_short_game()
+            browser.wait_for_stored_record(unlike=SHIPPED)
+            self.assertEqual(browser.text('message'), '')
+        finally:
+            site.close()
+
+    def test_an_offline_copy_without_the_jspi_program_plays_the_other_one(self):
+        # What a browser without JSPI keeps offline; the browser, updated since, asks for the
+        # JSPI program first, which the copy lacks, and the page plays the one the copy has.
+        site = Site()
+        try:
+            browser = self.browser
+            driver = browser.driver
+            browser.play(site)
+            WebDriverWait(driver, 60, poll_frequency=0.5).until(
+                lambda d: 'purnakka.wasm' in browser.offline_files())
+            driver.execute_async_script("""
+              const done = arguments[arguments.length - 1];
+              caches.keys().then(function (names) {
+                return caches.open(names.find(function (n) { return n.startsWith('purnakka-'); }));
+              }).then(function (cache) {
+                return Promise.all([cache.add('purnakka-asyncify.js'),
+                                    cache.add('purnakka-asyncify.wasm'),
+                                    cache.delete('purnakka.js'), cache.delete('purnakka.wasm')]);
+              }).then(function () { done(); });
+            """)
+            site.stop()
+            driver.refresh()
+            browser.wait_for_frames()
+            fetched = browser.programs_fetched()
+            self.assertIn('purnakka-asyncify.wasm', fetched)
+            self.assertNotIn('purnakka.wasm', fetched)
             browser.skip_the_story()
             browser.play_a_short_game()
             browser.wait_for_stored_record(unlike=SHIPPED)
