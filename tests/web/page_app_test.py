@@ -203,6 +203,19 @@ class PageAppTest(SiteTest):
         self.assertEqual(browser.driver.title, 'Purnakka')
         self.assertFalse(browser.driver.find_element('id', 'ended').is_displayed())
 
+    def reloaded_offline_plays(self):
+        """The page loaded again, its server stopped, plays a short game and stores its record
+        without a word; gives the program files it fetched."""
+        browser = self.browser
+        browser.driver.refresh()
+        browser.wait_for_frames()
+        fetched = browser.programs_fetched()
+        browser.skip_the_story()
+        browser.play_a_short_game()
+        browser.wait_for_stored_record(unlike=SHIPPED)
+        self.assertEqual(browser.text('message'), '')
+        return fetched
+
     def test_the_page_installs_and_after_one_visit_starts_and_plays_offline(self):
         site = Site()
         try:
@@ -223,12 +236,7 @@ class PageAppTest(SiteTest):
             site.stop()
             with self.assertRaises(OSError):
                 urllib.request.urlopen(site.address + 'index.html', timeout=5)
-            driver.refresh()
-            browser.wait_for_frames()
-            browser.skip_the_story()
-            browser.play_a_short_game()
-            browser.wait_for_stored_record(unlike=SHIPPED)
-            self.assertEqual(browser.text('message'), '')
+            self.reloaded_offline_plays()
         finally:
             site.close()
 
@@ -253,15 +261,9 @@ class PageAppTest(SiteTest):
               }).then(function () { done(); });
             """)
             site.stop()
-            driver.refresh()
-            browser.wait_for_frames()
-            fetched = browser.programs_fetched()
+            fetched = self.reloaded_offline_plays()
             self.assertIn('purnakka-asyncify.wasm', fetched)
             self.assertNotIn('purnakka.wasm', fetched)
-            browser.skip_the_story()
-            browser.play_a_short_game()
-            browser.wait_for_stored_record(unlike=SHIPPED)
-            self.assertEqual(browser.text('message'), '')
         finally:
             site.close()
 
