@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "files/png_writer.h"
 #include "files/run_record.h"
 #include "host_input/key_table.h"
 #include "machine/float_math.h"
 #include "machine/line_input.h"
-#include "machine/program_end.h"
 
 namespace purnakka {
 namespace {
@@ -30,10 +30,11 @@ Platform::~Platform() = default;
 
 // --- display
 
-void Platform::SetDisplayMode() {
+Platform::EndCheck Platform::SetDisplayMode() {
   display_ = PcDisplay();
   ShowCurrentPage();
   PumpInput(false);  // keys due before the first frame
+  return {*this};
 }
 
 void Platform::SelectPage(int drawPage, int shownPage) {
@@ -103,7 +104,9 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, 
     switch (e.kind) {
       case InputEvent::Kind::kQuit:
         record_->Quit(framesPresented_);
-        EndProgram(inFatalError_ ? 1 : 0);
+        End(inFatalError_ ? 1 : 0);
+        events.clear();
+        return;
       case InputEvent::Kind::kKey:
         // While a script or the autopilot plays, the keyboard is not heard (only its window).
         if (!fromScriptOrPilot && source_ && !source_->Exhausted()) break;
@@ -151,17 +154,23 @@ std::string Platform::ReadKey() {
   return keys_.Pop();
 }
 
-bool Platform::IdleWait() {
-  const double wake = backend_.Now() + busyDebt_ + kIdlePollSeconds;
+Platform::IdleWaiting Platform::IdleWait() {
+  return {*this};
+}
+
+double Platform::NextIdleLook() {
+  const double wake = MachineTime() + kIdlePollSeconds;
   busyDebt_ = 0;
-  backend_.SleepUntil(wake);
-  PumpInput(true);
+  return wake;
+}
+
+bool Platform::KeyMayCome() const {
   if (!keys_.empty()) return true;
   if (source_ && !source_->Exhausted()) return true;
   return backend_.HasLiveKeyboard();
 }
 
-std::string Platform::LineInput() {
+Task<std::string> Platform::LineInput() {
   // Keys typed before the prompt came up are not part of the line.
   keys_.Clear();
   for (;;) {
@@ -179,7 +188,8 @@ std::string Platform::LineInput() {
       }
       const std::string key = keys_.Pop();
       if (key.empty()) {
-        if (!IdleWait() && lines_.empty()) break;  // nothing can be typed any more: as if Enter
+        if (!co_await IdleWait() && lines_.empty())
+          break;  // nothing can be typed any more: as if Enter
         continue;
       }
       if (key == "\r") {
@@ -204,7 +214,7 @@ std::string Platform::LineInput() {
     // screen draws over the page on view before its first flip.
     TakeScreenshotIfDue();
     record_->Line(framesPresented_, typed);
-    if (auto item = ParseLineInputItem(typed)) return *item;
+    if (auto item = ParseLineInputItem(typed)) co_return *item;
     display_.Print("Redo from start");
     display_.EndLine();
   }
@@ -213,7 +223,7 @@ std::string Platform::LineInput() {
 // --- time
 
 double Platform::MachineTime() {
-  return backend_.Now() + busyDebt_;
+  return now_ + busyDebt_;
 }
 
 float Platform::TimeOfDay(double machineTime) const {
@@ -243,16 +253,55 @@ void Platform::BusyDelay(double passes) {
   busyDebt_ += passes * kDelayPassSeconds / speed_;
 }
 
-void Platform::WaitForRetrace() {
+Platform::RetraceWaiting Platform::WaitForRetrace() {
+  return {*this};
+}
+
+double Platform::NextRetrace() {
   const double now = MachineTime();
   busyDebt_ = 0;
   const double period = 1.0 / (kRetraceHz * speed_);
   const double phase = std::fmod(now, period);
-  const double wake = phase < kRetraceSeconds / speed_ ? now : now - phase + period;
-  backend_.SleepUntil(wake);
-  if (flipPending_) ShowFlippedPage();
-  PumpInput(false);
-  if (settings_.frameLimit > 0 && framesPresented_ >= settings_.frameLimit) EndProgram(0);
+  return phase < kRetraceSeconds / speed_ ? now : now - phase + period;
+}
+
+// --- the waits, and the host's side of them
+
+void Platform::Suspend(co::coroutine_handle<> routine, Wait::Kind kind, double wake) {
+  waiting_ = routine;
+  wait_ = {kind, wake, 0};
+}
+
+void Platform::End(int status) {
+  waiting_ = nullptr;
+  wait_ = {Wait::Kind::kEnd, now_, status};
+}
+
+void Platform::Present() {
+  if (wait_.kind != Wait::Kind::kRetrace || !flipPending_) return;
+  now_ = wait_.wake;
+  ShowFlippedPage();
+}
+
+co::coroutine_handle<> Platform::EndWait() {
+  switch (wait_.kind) {
+    case Wait::Kind::kRetrace:
+      Present();
+      now_ = wait_.wake;
+      PumpInput(false);
+      if (wait_.kind == Wait::Kind::kEnd) break;
+      if (settings_.frameLimit > 0 && framesPresented_ >= settings_.frameLimit) End(0);
+      break;
+    case Wait::Kind::kIdle:
+      now_ = wait_.wake;
+      PumpInput(true);
+      break;
+    case Wait::Kind::kStart:
+    case Wait::Kind::kHost:
+    case Wait::Kind::kEnd:
+      break;
+  }
+  return std::exchange(waiting_, nullptr);
 }
 
 // --- random numbers
@@ -276,8 +325,12 @@ void Platform::Trace(std::string_view line) {
   record_->Trace(line);
 }
 
-void Platform::EndProgram(int status) {
-  throw ProgramEnd{status, {}};
+Platform::Ending Platform::EndProgram(int status) {
+  return {*this, status};
+}
+
+Platform::HostWaiting Platform::WaitForHost() {
+  return {*this};
 }
 
 void Platform::Tell(std::string_view message) {
@@ -285,7 +338,7 @@ void Platform::Tell(std::string_view message) {
   if (settings_.dialogs) backend_.ShowMessage(Backend::Message::kNotice, message);
 }
 
-void Platform::FatalError(std::string_view fault, std::string_view detail) {
+Task<> Platform::FatalError(std::string fault, std::string detail) {
   std::fprintf(stderr, "purnakka: %.*s%s%.*s\n", static_cast<int>(fault.size()), fault.data(),
                detail.empty() ? "" : ": ", static_cast<int>(detail.size()), detail.data());
   inFatalError_ = true;
@@ -298,15 +351,19 @@ void Platform::FatalError(std::string_view fault, std::string_view detail) {
   display_.Print("Hit any key to return to system");
   ShowCurrentPage();
   std::string message(fault);
-  if (!detail.empty()) message += "\n\n" + std::string(detail);
+  if (!detail.empty()) message += "\n\n" + detail;
   if (settings_.dialogs && backend_.ShowMessage(Backend::Message::kError, message)) {
-    throw ProgramEnd{1, {}};
+    co_await EndProgram(1);
   }
   keys_.Clear();
   while (keys_.Pop().empty() && lines_.empty()) {
-    if (!IdleWait()) break;
+    if (!co_await IdleWait()) break;
   }
-  throw ProgramEnd{1, {}};
+  co_await EndProgram(1);
+}
+
+const std::string& Platform::OutputRefused() const {
+  return record_->refused();
 }
 
 bool Platform::OutputsWritten() const {

@@ -2,17 +2,13 @@
 # The browser build and its tests: the site built with emscripten, its unit tests and the
 # recorded game's replay under node, then the page in a real headless Chromium (the game, and the
 # page as a player's app), the timedemo's speed there beside the native one's, what Chromium
-# itself takes for a picture like the game's, and a rebuild after a change to page.js alone. Needs the native build in build/ (tools/test.sh makes it first).
+# itself takes for a picture like the game's, and the site made again after a change to page.js
+# alone. Needs the native build in build/ (tools/test.sh makes it first).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/build-web.sh" "$top/build-web/site"
 echo "== the browser build's unit tests under node"
 node "$top/build-web/purnakka_web_tests.js" --gtest_brief=1
-echo "== the functions left out of ASYNCIFY (the program without JSPI) never reach a wait"
-NODE_PATH=/usr/share/nodejs cmake --build "$top/build-web/asyncify" -j "${PURNAKKA_JOBS:-4}" \
-  --target purnakka_named
-/usr/bin/python3 "$top/tests/web/asyncify_remove_test.py" \
-  "$top/build-web/asyncify/purnakka_named.wasm" "$top/build-web/asyncify/asyncify_remove.txt"
 echo "== the recorded game under node"
 "$top/tests/web/node_replay_test.sh" "$top/build-web/purnakka_node.js" "$top/build/purnakka" "$top"
 echo "== the page in Chromium"
@@ -23,9 +19,9 @@ echo "== the recorded game's timedemo natively, and in the page on a first visit
 "$top/tools/measure-timedemo.sh" 3
 echo "== what Chromium itself takes for as many new rows as play shows, the pads read (a short run)"
 FLOOR_ROWS=141 "$top/tools/measure-page.sh" 5 --floor --pads
-echo "== the site rebuilt after a change to page.js alone"
-"$top/tests/web/site_rebuild_test.sh" "$top"
-for file in purnakka.wasm purnakka.js purnakka-asyncify.wasm purnakka-asyncify.js; do
+echo "== the site made again after a change to page.js alone"
+"$top/tests/web/site_rebuild_test.sh" "$top" "$top/build-web"
+for file in purnakka.wasm purnakka.js; do
   echo "$file: $(stat -c %s "$top/build-web/site/$file") bytes," \
     "$(stat -c %s "$top/build-web/site/$file.gz") gzipped, $(stat -c %s "$top/build-web/site/$file.br") brotli"
 done

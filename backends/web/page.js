@@ -33,6 +33,7 @@
   let inPlay = false;
   let running = false;  // the program has started and not yet ended
   let presses = [];
+  let recordHeld = true;
   let printed = [];
   let printTimer = 0;
   let noticeTimer = 0;
@@ -231,24 +232,6 @@
   });
   window.addEventListener('blur', goneAway);
   window.addEventListener('focus', cameBack);
-
-  // Resolves at the time, but never while the page is hidden: then when it is shown again.
-  function sleep(milliseconds) {
-    return new Promise(function (resolve) {
-      setTimeout(function () {
-        if (!document.hidden) {
-          resolve();
-          return;
-        }
-        const shown = function () {
-          if (document.hidden) return;
-          document.removeEventListener('visibilitychange', shown);
-          resolve();
-        };
-        document.addEventListener('visibilitychange', shown);
-      }, milliseconds);
-    });
-  }
 
   // --- buttons, and the touch controls shown only on touch screens
 
@@ -494,8 +477,12 @@
       document.body.classList.toggle('typing', on);
     },
     inPlay: function (on) { inPlay = on; },
-    sleep: sleep,
-    takeRecord: kept.takeRecord,
+    // The game's hold on the record: asked for, then looked at each step until it is there.
+    takeRecord: function (path) {
+      recordHeld = false;
+      kept.takeRecord(path).finally(function () { recordHeld = true; });
+    },
+    recordHeld: function () { return recordHeld; },
     giveRecordBack: kept.giveRecordBack,
     readPads: readPads,
     // A press by its neutral name, for other controls of the page.

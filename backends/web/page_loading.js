@@ -30,11 +30,8 @@ window.PurnakkaLoading = function (page) {
     document.title = 'exit abort';
   }
 
-  // The program this browser runs (program_choice.js), or else the ASYNCIFY one, which runs in
-  // every browser: an offline copy kept while the browser could not run the first holds only
-  // the second, and it must still play after the browser learns to.
-  let program = self.purnakkaProgram;
-  const kEverywhere = self.purnakkaPrograms[self.purnakkaPrograms.length - 1];
+  // The one program, for every browser.
+  const program = 'purnakka';
 
   function damaged() {
     return 'The game\'s program (' + program + '.wasm) arrived cut or damaged. Reload the page ' +
@@ -119,12 +116,7 @@ window.PurnakkaLoading = function (page) {
     script.src = program + '.js';
     script.addEventListener('error', function () {
       script.remove();
-      if (program !== kEverywhere) {
-        program = kEverywhere;
-        loadProgram();
-        return;
-      }
-      loadFailed('The game\'s files could not be fetched (' + self.purnakkaProgram + '.js). ' +
+      loadFailed('The game\'s files could not be fetched (' + program + '.js). ' +
                  'Check the connection and reload the page.');
     });
     document.body.appendChild(script);

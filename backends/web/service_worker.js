@@ -7,17 +7,9 @@
 const kVersion = '@VERSION@';
 const kFiles = @FILES@;
 const kCache = 'purnakka-' + kVersion;
-// The site has the program twice, and this browser runs the one program_choice.js names.
-importScripts('program_choice.js');
-
-function kept(name) {
-  const program = name.replace(/\.(js|wasm)$/, '');
-  return !self.purnakkaPrograms.includes(program) || program === self.purnakkaProgram;
-}
-
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(kCache).then(function (cache) {
-    return Promise.all(Object.keys(kFiles).filter(kept).map(function (name) {
+    return Promise.all(Object.keys(kFiles).map(function (name) {
       const request = new Request(name, {cache: 'reload', integrity: kFiles[name]});
       return fetch(request).then(function (response) {
         if (!response.ok) throw new Error(name + ': ' + response.status);

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -52,8 +51,6 @@ EM_JS(double, purnakka_page_time_of_day, (), {
          now.getMilliseconds() / 1000;
 });
 // clang-format on
-// One of the program's few waits for the page, in page_waits.js (web_build.cmake lists them).
-extern "C" void purnakka_page_sleep(double milliseconds);
 
 namespace purnakka {
 namespace {
@@ -101,12 +98,9 @@ class WebBackend final : public Backend {
 
   double Now() override { return emscripten_get_now() / 1000 - start_; }
 
-  // Every wait gives the browser its turn (drawing, keys); a hidden page does no work at all
-  // until it is shown again.
-  void SleepUntil(double time) override {
-    const double milliseconds = std::ceil((time - Now()) * 1000);
-    purnakka_page_sleep(milliseconds > 0 ? milliseconds : 0);
-  }
+  // The browser's frames pace the page's steps (app/window_choice_page.cpp); the page never
+  // sleeps.
+  void SleepUntil(double) override {}
 
   void TakeEvents(std::vector<InputEvent>& events) override {
     char* presses = purnakka_page_take_presses();

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "game/weapon_numbers.h"
-#include "machine/program_end.h"
+#include "support/run_task.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
+using testing::ProgramEnd;
 using testing::ScriptedRandom;
 using testing::TestGame;
 
@@ -35,7 +37,7 @@ class KeysTest : public ::testing::Test {
   }
   void Frame(const std::string& key = "") {
     if (!key.empty()) t.platform.PushKey(key);
-    HandleKeys(t.game);
+    Await(t.platform, HandleKeys(t.game));
   }
 
   TestGame t;
@@ -336,7 +338,7 @@ TEST_P(PauseTest, EndsOnlyOnPAndDropsTheKeysBetween) {
   t.platform.PushKey(GetParam());
   t.platform.PushKey("3");
   s.hasShotgun = 1;
-  HandleKeys(t.game);
+  Await(t.platform, HandleKeys(t.game));
   EXPECT_EQ(s.health, 10);  // Escape in the pause is lost
   EXPECT_EQ(s.aimDy, 0);    // and so is the down arrow
   EXPECT_EQ(s.weapon, 1);
@@ -349,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseTest, ::testing::Values("p", "P"));
 TEST_F(KeysTest, DownArrowSteersInsteadOfPausing) {
   t.platform.PushKey(kDown);
   t.platform.PushKey("1");
-  HandleKeys(t.game);
+  Await(t.platform, HandleKeys(t.game));
   EXPECT_EQ(s.aimDy, 1);
   EXPECT_EQ(t.platform.ReadKey(), "1");
 }
@@ -357,7 +359,7 @@ TEST_F(KeysTest, DownArrowSteersInsteadOfPausing) {
 TEST_F(KeysTest, PauseWithNoKeyToComeEndsTheRun) {
   t.platform.PushKey("p");
   try {
-    HandleKeys(t.game);
+    Await(t.platform, HandleKeys(t.game));
     FAIL() << "the pause returned without a key";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);

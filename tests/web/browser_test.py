@@ -36,13 +36,13 @@ class BrowserTest(SiteTest):
         self.replays_the_recorded_whole_game_to_the_native_frames()
         self.assertEqual(self.browser.programs_fetched(), ['purnakka.js', 'purnakka.wasm'])
 
-    def test_without_jspi_the_asyncify_program_replays_plays_and_keeps_the_best_game(self):
+    def test_without_jspi_the_one_program_replays_plays_and_keeps_the_best_game(self):
         self.browser.close()
         self.browser = Browser(no_jspi=True)
         self.replays_the_recorded_whole_game_to_the_native_frames()
-        self.assertEqual(self.browser.programs_fetched(),
-                         ['purnakka-asyncify.js', 'purnakka-asyncify.wasm'])
-        # Live play sleeps between frames, and a finished game takes the record's lock.
+        self.assertEqual(self.browser.programs_fetched(), ['purnakka.js', 'purnakka.wasm'])
+        # Live play steps from the browser's frames, and a finished game waits for the record's
+        # lock.
         before = self.browser.stored_record()
         self.browser.play(self.site)
         self.browser.skip_the_story()

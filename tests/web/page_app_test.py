@@ -205,16 +205,14 @@ class PageAppTest(SiteTest):
 
     def reloaded_offline_plays(self):
         """The page loaded again, its server stopped, plays a short game and stores its record
-        without a word; gives the program files it fetched."""
+        without a word."""
         browser = self.browser
         browser.driver.refresh()
         browser.wait_for_frames()
-        fetched = browser.programs_fetched()
         browser.skip_the_story()
         browser.play_a_short_game()
         browser.wait_for_stored_record(unlike=SHIPPED)
         self.assertEqual(browser.text('message'), '')
-        return fetched
 
     def test_the_page_installs_and_after_one_visit_starts_and_plays_offline(self):
         site = Site()
@@ -224,8 +222,6 @@ class PageAppTest(SiteTest):
             browser.play(site)
             with open(os.path.join(SITE, 'site.json'), encoding='utf-8') as file:
                 files = set(json.load(file)['files']) | {'site.json'}
-            # All but the program for browsers without JSPI, which this one does not run.
-            files -= {'purnakka-asyncify.js', 'purnakka-asyncify.wasm'}
             WebDriverWait(driver, 60, poll_frequency=0.5).until(
                 lambda d: set(browser.offline_files()) == files)
             # The browser would install it as an app: manifest, icons and worker are in order.
@@ -237,33 +233,6 @@ class PageAppTest(SiteTest):
             with self.assertRaises(OSError):
                 urllib.request.urlopen(site.address + 'index.html', timeout=5)
             self.reloaded_offline_plays()
-        finally:
-            site.close()
-
-    def test_an_offline_copy_without_the_jspi_program_plays_the_other_one(self):
-        # What a browser without JSPI keeps offline; the browser, updated since, asks for the
-        # JSPI program first, which the copy lacks, and the page plays the one the copy has.
-        site = Site()
-        try:
-            browser = self.browser
-            driver = browser.driver
-            browser.play(site)
-            WebDriverWait(driver, 60, poll_frequency=0.5).until(
-                lambda d: 'purnakka.wasm' in browser.offline_files())
-            driver.execute_async_script("""
-              const done = arguments[arguments.length - 1];
-              caches.keys().then(function (names) {
-                return caches.open(names.find(function (n) { return n.startsWith('purnakka-'); }));
-              }).then(function (cache) {
-                return Promise.all([cache.add('purnakka-asyncify.js'),
-                                    cache.add('purnakka-asyncify.wasm'),
-                                    cache.delete('purnakka.js'), cache.delete('purnakka.wasm')]);
-              }).then(function () { done(); });
-            """)
-            site.stop()
-            fetched = self.reloaded_offline_plays()
-            self.assertIn('purnakka-asyncify.wasm', fetched)
-            self.assertNotIn('purnakka.wasm', fetched)
         finally:
             site.close()
 
@@ -518,11 +487,8 @@ class PageAppTest(SiteTest):
             self.assertGreater(float(lines(merged)[8]), float(lines(after_a)[8]), way)
 
     def test_the_record_lock_holds_one_tab_at_a_time_and_a_closed_tab_lets_go(self):
-        take = """
-          window.held = false;
-          purnakkaPage.takeRecord('/play/Data.dat').then(function () { window.held = true; });
-        """
-        held = lambda: self.browser.driver.execute_script('return window.held')
+        take = "purnakkaPage.takeRecord('/play/Data.dat');"
+        held = lambda: self.browser.driver.execute_script('return purnakkaPage.recordHeld()')
         for no_locks in (False, True):
             self.browser.close()
             self.browser = browser = Browser(no_locks=no_locks)
@@ -571,7 +537,7 @@ class PageAppTest(SiteTest):
                 with open(os.path.join(page, 'page.js'), 'a', encoding='utf-8') as script:
                     script.write("window.newVersion = true;\n")
                 subprocess.run(['/usr/bin/python3', os.path.join(page, 'make_site.py'),
-                                site.folder, page, SITE, SITE, SITE], check=True,
+                                site.folder, page, SITE, SITE], check=True,
                                capture_output=True)
             driver.refresh()
             self.assertFalse(driver.execute_script('return window.newVersion === true'))
