@@ -8,7 +8,7 @@ set(PURNAKKA_WEB_DIR ${CMAKE_SOURCE_DIR}/backends/web)
 set(PURNAKKA_WEB_CODE -msimd128 -mbulk-memory -flto)
 target_compile_options(purnakka_core PUBLIC ${PURNAKKA_WEB_CODE})
 target_link_options(purnakka_core INTERFACE ${PURNAKKA_WEB_CODE})
-# The page calls the program's step from the browser's frames (app/window_choice_page.cpp): the
+# The page calls the program's step when its time has come (app/window_choice_page.cpp): the
 # program never blocks, so one program runs in every browser, as the compiler made it.
 set(PURNAKKA_WEB_LINK
     -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
