@@ -111,6 +111,7 @@ void HandleKeys(Game& game) {
 
 void WaitForPauseKey(Game& game) {
   Platform& machine = game.platform;
+  machine.SetPaused(true);
   for (;;) {
     const std::string key = machine.ReadKey();
     if (key.empty()) {
@@ -119,7 +120,10 @@ void WaitForPauseKey(Game& game) {
       continue;
     }
     // Every other key is read and lost; the down arrow ("\0P") is not "P".
-    if (ToCapitals(key) == "P") return;
+    if (ToCapitals(key) == "P") {
+      machine.SetPaused(false);
+      return;
+    }
   }
 }
 

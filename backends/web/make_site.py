@@ -16,8 +16,8 @@ import shutil
 import subprocess
 import sys
 
-PAGE_FILES = ['index.html', 'page.js', 'page_storage.js', 'page_loading.js', 'program_choice.js',
-              'page.css', 'manifest.webmanifest']
+PAGE_FILES = ['index.html', 'page.js', 'page_texts.js', 'page_storage.js', 'page_loading.js',
+              'program_choice.js', 'page.css', 'manifest.webmanifest']
 PROGRAM_FILES = ['purnakka.js', 'purnakka.wasm']
 ASYNCIFY_FILES = ['purnakka-asyncify.js', 'purnakka-asyncify.wasm']
 ICON_FILES = ['icon-32.png', 'icon-192.png', 'icon-512.png']

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/weapon_numbers.h"
 #include "machine/program_end.h"
@@ -342,6 +343,7 @@ TEST_P(PauseTest, EndsOnlyOnPAndDropsTheKeysBetween) {
   EXPECT_EQ(s.weapon, 1);
   EXPECT_EQ(s.aimX, 168);  // the frame goes on after the pause
   EXPECT_EQ(t.platform.ReadKey(), "3");
+  EXPECT_EQ(t.backend.pauses, (std::vector<bool>{true, false}));  // the page shows it meanwhile
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PauseTest, ::testing::Values("p", "P"));
@@ -352,6 +354,7 @@ TEST_F(KeysTest, DownArrowSteersInsteadOfPausing) {
   HandleKeys(t.game);
   EXPECT_EQ(s.aimDy, 1);
   EXPECT_EQ(t.platform.ReadKey(), "1");
+  EXPECT_TRUE(t.backend.pauses.empty());
 }
 
 TEST_F(KeysTest, PauseWithNoKeyToComeEndsTheRun) {

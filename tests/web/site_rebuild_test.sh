@@ -14,8 +14,8 @@ trap 'rm -rf "$scratch"' EXIT
 site="$scratch/build-web/site"
 echo "// changed alone" >>"$scratch/backends/web/page.js"
 "$scratch/tools/build-web.sh" >/dev/null
-for file in index.html page.js page_storage.js page_loading.js program_choice.js page.css \
-    manifest.webmanifest; do
+for file in index.html page.js page_texts.js page_storage.js page_loading.js program_choice.js \
+    page.css manifest.webmanifest; do
   cmp "$scratch/backends/web/$file" "$site/$file" ||
     { echo "FAIL: the site's $file is not the source's after the rebuild" >&2; exit 1; }
 done
