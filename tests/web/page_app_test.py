@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The page as a player's app, in a real headless Chromium: no link can change the record it
-keeps, it plays with site data blocked, offline after one visit and on a phone held either way,
-it exports, imports and resets the record, shows its loading and its end, pauses when the player
-goes away, remembers whole-number scaling, and is served compressed.
+keeps, it plays with site data blocked, offline after one visit (each file downloaded once) and
+on a phone held either way (its controls as the player sets them, its menus inside the screen),
+it speaks Finnish and English, exports, imports and resets the record, shows its loading, its
+pause and its end, pauses when the player goes away, takes the largest picture of whole pixels,
+and is served compressed and answers 304 for what the browser has.
 
 Usage: page_app_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR [unittest arguments]
 """
