@@ -111,6 +111,7 @@ Task<> HandleKeys(Game& game) {
 
 Task<> WaitForPauseKey(Game& game) {
   Platform& machine = game.platform;
+  machine.SetPaused(true);
   for (;;) {
     const std::string key = machine.ReadKey();
     if (key.empty()) {
@@ -119,7 +120,10 @@ Task<> WaitForPauseKey(Game& game) {
       continue;
     }
     // Every other key is read and lost; the down arrow ("\0P") is not "P".
-    if (ToCapitals(key) == "P") co_return;
+    if (ToCapitals(key) == "P") {
+      machine.SetPaused(false);
+      co_return;
+    }
   }
 }
 

@@ -106,6 +106,8 @@ class Platform {
   void AttachInput(InputSource* source) { source_ = source; }
   // The driver marks the game in play (levels, boss fights and their intros); see kPressAway.
   void SetInPlay(bool inPlay);
+  // The game's pause, for the backend to show (see Backend::Paused).
+  void SetPaused(bool paused) { backend_.Paused(paused); }
 
   // --- time
   // Seconds since midnight at the clock's tick, as the game reads it for play times and the seed.

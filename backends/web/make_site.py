@@ -15,8 +15,8 @@ import shutil
 import subprocess
 import sys
 
-PAGE_FILES = ['index.html', 'page.js', 'page_storage.js', 'page_loading.js', 'page.css',
-              'manifest.webmanifest']
+PAGE_FILES = ['index.html', 'page.js', 'page_texts.js', 'page_storage.js', 'page_loading.js',
+              'page.css', 'manifest.webmanifest']
 PROGRAM_FILES = ['purnakka.js', 'purnakka.wasm']
 ICON_FILES = ['icon-32.png', 'icon-192.png', 'icon-512.png']
 WORKER = 'service-worker.js'

@@ -42,6 +42,9 @@ EM_JS(void, purnakka_page_typing, (int typing), {
 EM_JS(void, purnakka_page_in_play, (int inPlay), {
   purnakkaPage.inPlay(inPlay !== 0);
 });
+EM_JS(void, purnakka_page_paused, (int paused), {
+  purnakkaPage.paused(paused !== 0);
+});
 EM_JS(void, purnakka_page_read_pads, (double* state, int pads, int values), {
   purnakkaPage.readPads(HEAPF64.subarray(state >> 3, (state >> 3) + pads * values), pads);
 });
@@ -135,6 +138,8 @@ class WebBackend final : public Backend {
   void TypingLine(bool typing) override { purnakka_page_typing(typing ? 1 : 0); }
 
   void InPlay(bool inPlay) override { purnakka_page_in_play(inPlay ? 1 : 0); }
+
+  void Paused(bool paused) override { purnakka_page_paused(paused ? 1 : 0); }
 
  private:
   // The pads are polled, not announced: every change since the last look is a button or axis

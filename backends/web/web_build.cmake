@@ -28,6 +28,7 @@ target_link_options(purnakka_node PRIVATE
 # The site: the page, the program, the icons, the service worker and the compressed copies, put
 # together by make_site.py whenever any of them changes (a page.js changed alone included).
 set(PURNAKKA_SITE_SOURCES ${PURNAKKA_WEB_DIR}/index.html ${PURNAKKA_WEB_DIR}/page.js
+    ${PURNAKKA_WEB_DIR}/page_texts.js
     ${PURNAKKA_WEB_DIR}/page_storage.js ${PURNAKKA_WEB_DIR}/page_loading.js
     ${PURNAKKA_WEB_DIR}/page.css
     ${PURNAKKA_WEB_DIR}/manifest.webmanifest

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/weapon_numbers.h"
 #include "support/run_task.h"
@@ -344,6 +345,7 @@ TEST_P(PauseTest, EndsOnlyOnPAndDropsTheKeysBetween) {
   EXPECT_EQ(s.weapon, 1);
   EXPECT_EQ(s.aimX, 168);  // the frame goes on after the pause
   EXPECT_EQ(t.platform.ReadKey(), "3");
+  EXPECT_EQ(t.backend.pauses, (std::vector<bool>{true, false}));  // the page shows it meanwhile
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PauseTest, ::testing::Values("p", "P"));
@@ -354,6 +356,7 @@ TEST_F(KeysTest, DownArrowSteersInsteadOfPausing) {
   Await(t.platform, HandleKeys(t.game));
   EXPECT_EQ(s.aimDy, 1);
   EXPECT_EQ(t.platform.ReadKey(), "1");
+  EXPECT_TRUE(t.backend.pauses.empty());
 }
 
 TEST_F(KeysTest, PauseWithNoKeyToComeEndsTheRun) {

@@ -70,7 +70,7 @@ def wait_until_replaced(driver, element, seconds=30):
 class Site:
     """The built site with the test scripts beside it (and the README's game.txt, a copy of the
     password game), served on 127.0.0.1 by tools/serve-web.sh. `change` may alter the copy
-    before it is served."""
+    before it is served. The server notes every answer it gives (`answers`)."""
 
     def __init__(self, change=None):
         self.folder = tempfile.mkdtemp(prefix='purnakka-site-')
@@ -81,15 +81,30 @@ class Site:
         if change:
             change(self.folder)
         self.port = '0'
+        self.log = self.folder + '.log'
+        self.answers_read = 0
         self.start()
 
     def start(self):
         self.server = subprocess.Popen(
             [os.path.join(SOURCE, 'tools', 'serve-web.sh'), self.folder, self.port],
-            stdout=subprocess.PIPE, text=True)
+            stdout=subprocess.PIPE, text=True, env=dict(os.environ, PURNAKKA_SERVE_LOG=self.log))
         line = self.server.stdout.readline()
         self.address = line.split(' at ')[1].strip()
         self.port = self.address.rstrip('/').rsplit(':', 1)[1]
+
+    def answers(self):
+        """The answers given since the last call, oldest first, as (path, status)."""
+        try:
+            with open(self.log, 'rb') as log:
+                log.seek(self.answers_read)
+                written = log.read()
+        except FileNotFoundError:
+            return []
+        written = written[:written.rfind(b'\n') + 1]  # a line being written is read next time
+        self.answers_read += len(written)
+        return [(path, int(status)) for _, path, status in
+                (line.split(' ') for line in written.decode().splitlines())]
 
     def stop(self):
         self.server.terminate()
@@ -99,6 +114,8 @@ class Site:
     def close(self):
         self.stop()
         shutil.rmtree(self.folder)
+        if os.path.exists(self.log):
+            os.remove(self.log)
 
 
 class Browser:
@@ -156,6 +173,13 @@ class Browser:
         if missing:
             self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                         {'source': '\n'.join(missing)})
+
+    def viewport(self, width, height):
+        """Makes the page's own room (innerWidth, innerHeight) that big, the window around it
+        whatever the browser's frame takes."""
+        frame = self.driver.execute_script(
+            'return [outerWidth - innerWidth, outerHeight - innerHeight]')
+        self.driver.set_window_size(width + frame[0], height + frame[1])
 
     def new_tab(self):
         """A second tab of the same profile, in front; gives the handle of the one before."""

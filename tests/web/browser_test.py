@@ -173,22 +173,41 @@ class BrowserTest(SiteTest):
         keys = [event for event in self.recorded() if event.startswith('key ')]
         self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key tab'])
 
-    def test_touch_buttons_and_the_text_field_reach_the_game(self):
-        self.browser.play(self.site, '--seed 3 --record -')
+    def test_touch_buttons_reach_the_game_and_at_a_prompt_every_enter_ends_the_typed_line(self):
+        # On a phone the prompt's field takes the focus (the phone then shows its keyboard), and
+        # the line ends with what the field holds whichever Enter ends it: the keys' own, or the
+        # phone keyboard's in the field. There is one Enter button.
         driver = self.browser.driver
-        self.assertTrue(driver.find_element('id', 'touch').is_displayed())
         button = lambda label: driver.find_element(
             'xpath', '//div[@id="touch"]//button[text()="%s"]' % label)
-        for label, pause in (('Esc', 1.0), ('Esc', 1.5), ('Enter', 1.5)):
-            button(label).click()
-            time.sleep(pause)
-        driver.find_element('id', 'typed').send_keys('halkoa')
-        driver.find_element('css selector', '#typing button').click()
-        time.sleep(1.0)
-        events = self.recorded()
-        self.assertEqual([e for e in events if e.startswith('key ')],
-                         ['key escape', 'key escape', 'key enter'])
-        self.assertEqual([e for e in events if e.startswith('line ')], ['line halkoa'])
+        focused = lambda: driver.execute_script('return document.activeElement.id')
+        for enter in ('the keys\' Enter', 'the field\'s own Enter'):
+            self.browser.play(self.site, '--seed 3 --record -')
+            typed = driver.find_element('id', 'typed')
+            self.assertTrue(driver.find_element('id', 'touch').is_displayed(), enter)
+            self.assertFalse(typed.is_displayed(), enter)  # no prompt yet
+            enters = driver.execute_script("""
+              return Array.from(document.querySelectorAll('#touch button')).filter(
+                  b => b.offsetParent && /enter/i.test(b.textContent)).length""")
+            self.assertEqual(enters, 1, enter)
+            for label, pause in (('Esc', 1.0), ('Esc', 1.5), ('Enter', 0)):
+                button(label).click()
+                time.sleep(pause)
+            self.browser.wait_for_prompt()
+            self.assertEqual(focused(), 'typed', enter)
+            typed.send_keys('xyz')
+            if enter == 'the keys\' Enter':
+                button('Enter').click()
+            else:
+                typed.send_keys(Keys.ENTER)
+            time.sleep(1.0)
+            events = self.recorded()
+            self.assertEqual([e for e in events if e.startswith('key ')],
+                             ['key escape', 'key escape', 'key enter'], enter)
+            self.assertEqual([e for e in events if e.startswith('line ')], ['line xyz'], enter)
+            self.assertEqual(typed.get_attribute('value'), '', enter)
+            self.assertFalse(typed.is_displayed(), enter)
+            self.assertNotEqual(focused(), 'typed', enter)  # and the phone's keyboard goes
 
     def test_f12_downloads_the_picture_as_a_png(self):
         catcher = """
@@ -244,7 +263,7 @@ class BrowserTest(SiteTest):
         self.assertEqual(driver.title, 'Purnakka')  # waiting for a key, and the page answers
         self.send(Keys.SPACE, pause=0)
         self.assertEqual(self.browser.wait_for_exit(10), 'exit 1')
-        self.assertIn('exit status 1', message.text)
+        self.assertIn('Peli päättyi paluuarvolla 1.', message.text)
 
     def test_only_files_beside_the_page_are_fetched(self):
         # Another site's address (here the same server under another name) is refused: the
@@ -255,7 +274,7 @@ class BrowserTest(SiteTest):
             self.browser.open(self.site, '--headless --frames 5 --input ' + name)
             self.assertEqual(self.browser.wait_for_exit(30), status, name)
         message = self.browser.driver.find_element('id', 'message').text
-        self.assertIn('only files beside the page', message)
+        self.assertIn('sivu lukee vain omalla sivustollaan olevia tiedostoja', message)
 
     def test_a_game_pad_plays_as_the_keys(self):
         # A pad in the standard layout, held by the test in place of the browser's.
