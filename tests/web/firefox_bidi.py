@@ -6,6 +6,7 @@ tests use (scripts, elements, keys, reloads), so one test body runs in Chromium 
 """
 import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -31,6 +32,12 @@ PREFERENCES = {
 
 # Where Firefox says where it listens, on standard error.
 LISTENING = 'WebDriver BiDi listening on '
+
+# A navigation of the tab begins, and what ends it.
+NAVIGATION_STARTED = 'browsingContext.navigationStarted'
+NAVIGATION_ENDED = ('browsingContext.load', 'browsingContext.navigationFailed',
+                    'browsingContext.fragmentNavigated',
+                    'browsingContext.downloadWillBegin')
 
 
 def remote_value(value, driver):
@@ -118,9 +125,14 @@ class BidiDriver:
                     {k: v for k, v in os.environ.items() if not k.startswith('XDG_')},
                     HOME=home))
         try:
+            # No Origin header: Firefox refuses a connection that names a web page's origin.
             self.socket = websocket.create_connection(self.address() + '/session',
                                                       suppress_origin=True, timeout=60)
             self.command('session.new', {'capabilities': {}})
+            self.context = None
+            self.navigations = set()  # those of the tab under way
+            self.command('session.subscribe',
+                         {'events': [NAVIGATION_STARTED] + list(NAVIGATION_ENDED)})
             # The window Firefox opens at the start never has the focus when headless, and a
             # page without it may not go full screen: a window opened now has it.
             first = self.command('browsingContext.getTree', {'maxDepth': 0})['contexts'][0]
@@ -155,7 +167,7 @@ class BidiDriver:
 
     def command(self, method, params, seconds=60):
         """Sends one command and gives its result; anything else that comes meanwhile (an answer
-        to a command given up on) passes."""
+        to a command given up on, an event) passes."""
         self.next_id += 1
         asked = self.next_id
         self.socket.settimeout(seconds)
@@ -166,6 +178,7 @@ class BidiDriver:
             except websocket.WebSocketTimeoutException:
                 raise TimeoutException('%s took more than %d s' % (method, seconds))
             if answer.get('id') != asked:
+                self.note(answer)
                 continue
             if answer['type'] == 'success':
                 return answer['result']
@@ -175,8 +188,31 @@ class BidiDriver:
                    'no such element': NoSuchElementException}.get(
                        error, WebDriverException)('%s: %s: %s' % (method, error, message))
 
+    def note(self, message):
+        """Keeps count of the tab's navigations under way from BiDi's events."""
+        params = message.get('params', {})
+        if params.get('context') != self.context:
+            return
+        if message.get('method') == NAVIGATION_STARTED:
+            self.navigations.add(params.get('navigation'))
+        elif message.get('method') in NAVIGATION_ENDED:
+            self.navigations.discard(params.get('navigation'))
+
+    def settle(self, seconds=60):
+        """Waits while a navigation of the tab is under way (a reload the page asked for), as
+        Selenium's driver does before its next command: a script runs in the new page."""
+        while select.select([self.socket.sock], [], [], 0)[0]:
+            self.note(json.loads(self.socket.recv()))
+        self.socket.settimeout(seconds)
+        while self.navigations:
+            try:
+                self.note(json.loads(self.socket.recv()))
+            except websocket.WebSocketTimeoutException:
+                raise TimeoutException('the page did not load in %d s' % seconds)
+
     def call(self, function, arguments=(), promise=False, seconds=60):
         """Calls a function in the page's own scripts (not a sandbox) with BiDi's arguments."""
+        self.settle()
         done = self.command('script.callFunction', {
             'functionDeclaration': function, 'arguments': list(arguments),
             'target': {'context': self.context}, 'awaitPromise': promise,
@@ -253,6 +289,7 @@ class BidiDriver:
     # What BiDi gives beside Selenium's calls.
 
     def perform(self, sources):
+        self.settle()
         self.command('input.performActions', {'context': self.context, 'actions': sources})
 
     def type(self, *keys, held=None):
@@ -288,7 +325,8 @@ class FirefoxBrowser(Browser):
             os.mkdir(self.profile)
             with open(os.path.join(self.profile, 'user.js'), 'w') as preferences:
                 for name, value in PREFERENCES.items():
-                    preferences.write('user_pref(%s, %s);\n' % (json.dumps(name), json.dumps(value)))
+                    preferences.write('user_pref(%s, %s);\n'
+                                      % (json.dumps(name), json.dumps(value)))
         self.no_locks = no_locks
         self.no_jspi = no_jspi
         self.start()

@@ -3,8 +3,9 @@
 as they run in Chromium: the page plays (keys reach the game, its frames come), the recorded game
 replays to the native frames, a game's record is kept over a reload, and the page plays offline
 after one visit. `-k WORD` picks among them. Another test that needs nothing of Chromium's own
-(its DevTools calls, a touch screen) runs in Firefox too by hand:
+(its DevTools calls, a touch screen, a second tab, a dialog) runs in Firefox too by hand:
 PURNAKKA_BROWSER=firefox browser_test.py SITEDIR NATIVE SOURCEDIR BrowserTest.test_...
+(a test that makes a `Browser` of its own stays in Chromium).
 
 Usage: firefox_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR [unittest arguments]
 """
