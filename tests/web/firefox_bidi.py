@@ -353,4 +353,10 @@ class FirefoxBrowser(Browser):
 
     def close(self):
         self.driver.quit()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        # A content process may outlive the browser by a moment, still writing to the profile.
+        for _ in range(40):
+            shutil.rmtree(self.folder, ignore_errors=True)
+            if not os.path.exists(self.folder):
+                return
+            time.sleep(0.25)
+        shutil.rmtree(self.folder)
