@@ -2,6 +2,8 @@
 fresh profile, the native program to compare with, and ways to look into what the page keeps.
 
 The test programs take SITEDIR NATIVE_PURNAKKA SOURCEDIR before unittest's own arguments.
+PURNAKKA_BROWSER=firefox runs their tests in Firefox instead (firefox_bidi.py): those that
+firefox_test.py names run there in CI.
 """
 import json
 import os
@@ -171,8 +173,18 @@ class Browser:
         if self.no_jspi:
             missing.append('delete WebAssembly.Suspending; delete WebAssembly.promising;')
         if missing:
-            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                        {'source': '\n'.join(missing)})
+            self.run_before_pages('\n'.join(missing))
+
+    def run_before_pages(self, source):
+        """`source` runs in every document of the tab from now on, before the page's scripts."""
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': source})
+
+    def app_errors(self):
+        """What keeps the browser from installing the page as an app: the manifest's errors and
+        the installability errors; None where the browser installs no web apps (Firefox)."""
+        return (self.driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'],
+                self.driver.execute_cdp_cmd('Page.getInstallabilityErrors',
+                                            {})['installabilityErrors'])
 
     def viewport(self, width, height):
         """Makes the page's own room (innerWidth, innerHeight) that big, the window around it
@@ -260,6 +272,11 @@ class Browser:
 
     def send(self, *keys, pause=1.0):
         ActionChains(self.driver).send_keys(*keys).perform()
+        time.sleep(pause)
+
+    def send_with(self, modifier, *keys, pause=1.0):
+        """Keys typed with `modifier` (Keys.SHIFT, Keys.ALT) held down over them."""
+        ActionChains(self.driver).key_down(modifier).send_keys(*keys).key_up(modifier).perform()
         time.sleep(pause)
 
     def skip_the_story(self):
@@ -394,9 +411,21 @@ class Browser:
             shutil.rmtree(self.profile, ignore_errors=True)
 
 
+def browser_kind(name=None):
+    """The browser class of `name`, chromium or firefox; by default PURNAKKA_BROWSER's
+    (chromium when it is not set)."""
+    name = name or os.environ.get('PURNAKKA_BROWSER', 'chromium')
+    if name == 'firefox':
+        from firefox_bidi import FirefoxBrowser
+        return FirefoxBrowser
+    if name != 'chromium':
+        raise ValueError('no browser %r: chromium or firefox' % name)
+    return Browser
+
+
 class SiteTest(unittest.TestCase):
-    """Tests that share one served site; each test has its own browser, touch-screened when the
-    test's name begins with test_touch."""
+    """Tests that share one served site; each test has its own browser (browser_kind's),
+    touch-screened when the test's name begins with test_touch."""
 
     @classmethod
     def setUpClass(cls):
@@ -407,7 +436,7 @@ class SiteTest(unittest.TestCase):
         cls.site.close()
 
     def setUp(self):
-        self.browser = Browser(touch=self._testMethodName.startswith('test_touch'))
+        self.browser = browser_kind()(touch=self._testMethodName.startswith('test_touch'))
 
     def tearDown(self):
         self.browser.close()

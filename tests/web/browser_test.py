@@ -13,7 +13,6 @@ import time
 
 from browser_support import (SOURCE, Browser, SiteTest, main, run_native,
                              wait_until_replaced)
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -84,11 +83,9 @@ class BrowserTest(SiteTest):
         self.assertEqual(driver.execute_script(full_screen), 'screen')
         self.send('f', pause=0.5)
         self.assertIsNone(driver.execute_script(full_screen))
-        ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
-        time.sleep(0.5)
+        self.browser.send_with(Keys.ALT, Keys.ENTER, pause=0.5)
         self.assertEqual(driver.execute_script(full_screen), 'screen')
-        ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
-        time.sleep(0.5)
+        self.browser.send_with(Keys.ALT, Keys.ENTER, pause=0.5)
         self.assertIsNone(driver.execute_script(full_screen))
         # Escape ends the banner and then the story; space starts a game and skips the level's
         # introduction.
@@ -103,7 +100,7 @@ class BrowserTest(SiteTest):
         WebDriverWait(driver, 10, poll_frequency=0.05).until(
             lambda d: d.execute_script('return window.yellowSeen') > 100)
         # Shift and 1 is the Finnish layout's "!", whatever the layout.
-        ActionChains(driver).key_down(Keys.SHIFT).send_keys('1').key_up(Keys.SHIFT).perform()
+        self.browser.send_with(Keys.SHIFT, '1', pause=0)
         self.send(Keys.LEFT, pause=0.5)
         keys = [event for event in self.recorded() if event.startswith('key ')]
         self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key space', 'key space',

@@ -131,11 +131,11 @@ class PageAppTest(SiteTest):
 
     def test_a_game_of_the_pages_own_play_is_kept_and_survives_a_reload(self):
         browser = self.browser
-        browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+        browser.run_before_pages("""
           window.persistAsked = 0;
           const persist = navigator.storage.persist.bind(navigator.storage);
           navigator.storage.persist = function () { ++window.persistAsked; return persist(); };
-        """})
+        """)
         browser.play(self.site)
         browser.skip_the_story()
         self.assertEqual(browser.stored_record(), SHIPPED)
@@ -311,11 +311,11 @@ class PageAppTest(SiteTest):
                 files = set(json.load(file)['files']) | {'site.json'}
             WebDriverWait(driver, 60, poll_frequency=0.5).until(
                 lambda d: set(browser.offline_files()) == files)
-            # The browser would install it as an app: manifest, icons and worker are in order.
-            self.assertEqual(driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'], [])
-            self.assertEqual(
-                driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors'],
-                [])
+            # The browser would install it as an app: manifest, icons and worker are in order
+            # (Firefox installs none).
+            app_errors = browser.app_errors()
+            if app_errors is not None:
+                self.assertEqual(app_errors, ([], []))
             site.stop()
             with self.assertRaises(OSError):
                 urllib.request.urlopen(site.address + 'index.html', timeout=5)
