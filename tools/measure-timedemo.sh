@@ -6,15 +6,17 @@
 # while it still runs: Chromium keeps the compiled program in memory), then once more in a new
 # browser on the same profile (a visit after the browser was closed). It gives each one's frames
 # a second and the page's over the native one's; the medians come last.
-# Usage: tools/measure-timedemo.sh [--browser chromium|firefox]... [ROUNDS] [SCRIPT]
-# --browser may be given more than once, to measure them in one run (default: chromium alone).
+# Usage: tools/measure-timedemo.sh [--browser chromium|firefox|chromium-no-jspi]... [ROUNDS]
+#                                  [SCRIPT]
+# --browser may be given more than once, to measure them in one run (default: chromium alone);
+# chromium-no-jspi is a Chromium whose pages lack JSPI, as a browser without it.
 # The site is tools/build-web.sh's (SITE= names another), the native program build/purnakka
 # (NATIVE= another); SCRIPT defaults to tests/data/autopilot-game.txt.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 browsers=()
 while [ "${1:-}" = --browser ]; do
-  [ $# -ge 2 ] || { echo "--browser needs chromium or firefox" >&2; exit 2; }
+  [ $# -ge 2 ] || { echo "--browser needs chromium, firefox or chromium-no-jspi" >&2; exit 2; }
   browsers+=("$2")
   shift 2
 done
@@ -61,7 +63,7 @@ except ValueError as error:
     sys.exit('measure-timedemo: %s' % error)
 site = Site()
 ratios = {name: [[] for _ in VISITS] for name in browsers}
-print('%-6s %-9s %8s %14s %14s %14s' % (('round', 'browser', 'native') + VISITS))
+print('%-6s %-16s %8s %14s %14s %14s' % (('round', 'browser', 'native') + VISITS))
 try:
     for round in range(1, rounds + 1):
         # The native run takes a twentieth of a second: the middle of three steadies it.
@@ -78,7 +80,7 @@ try:
                 browser.close()
             for kept, fps in zip(ratios[name], page):
                 kept.append(fps / native)
-            print('%-6d %-9s %8d' % (round, name, native) +
+            print('%-6d %-16s %8d' % (round, name, native) +
                   ''.join(' %6d %6.2f×' % (fps, fps / native) for fps in page), flush=True)
 finally:
     site.close()

@@ -412,14 +412,17 @@ class Browser:
 
 
 def browser_kind(name=None):
-    """The browser class of `name`, chromium or firefox; by default PURNAKKA_BROWSER's
-    (chromium when it is not set)."""
+    """The browser class of `name`: chromium, firefox, or chromium-no-jspi (a Chromium whose
+    pages have no JSPI, as a browser without it); by default PURNAKKA_BROWSER's (chromium when it
+    is not set)."""
     name = name or os.environ.get('PURNAKKA_BROWSER', 'chromium')
     if name == 'firefox':
         from firefox_bidi import FirefoxBrowser
         return FirefoxBrowser
+    if name == 'chromium-no-jspi':
+        return lambda **options: Browser(no_jspi=True, **options)
     if name != 'chromium':
-        raise ValueError('no browser %r: chromium or firefox' % name)
+        raise ValueError('no browser %r: chromium, firefox or chromium-no-jspi' % name)
     return Browser
 
 
