@@ -7,6 +7,7 @@
 #include "files/png_writer.h"
 #include "files/run_record.h"
 #include "host_input/key_table.h"
+#include "machine/error_report.h"
 #include "machine/float_math.h"
 #include "machine/line_input.h"
 
@@ -14,7 +15,6 @@ namespace purnakka {
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
-constexpr std::size_t kLongestTypedLine = 255;
 
 }  // namespace
 
@@ -176,14 +176,13 @@ Task<std::string> Platform::LineInput() {
   for (;;) {
     display_.Print("? ");
     ShowCurrentPage();
-    std::string typed;
+    LineEditor line(display_);
     typing_ = true;
     backend_.TypingLine(true);
     for (bool done = false; !done;) {
       if (!lines_.empty()) {
-        typed = std::move(lines_.front());
+        line.Whole(std::move(lines_.front()));
         lines_.erase(lines_.begin());
-        display_.Print(typed);
         break;
       }
       const std::string key = keys_.Pop();
@@ -192,18 +191,7 @@ Task<std::string> Platform::LineInput() {
           break;  // nothing can be typed any more: as if Enter
         continue;
       }
-      if (key == "\r") {
-        done = true;
-      } else if (key == "\b") {
-        if (!typed.empty()) {
-          typed.pop_back();
-          display_.BackSpace();
-        }
-      } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 &&
-                 typed.size() < kLongestTypedLine) {
-        typed += key;
-        display_.Print(key);
-      }
+      done = line.Key(key);
       ShowCurrentPage();
     }
     typing_ = false;
@@ -213,8 +201,8 @@ Task<std::string> Platform::LineInput() {
     // A screenshot due now catches the prompt as it stands when the line is done: the next
     // screen draws over the page on view before its first flip.
     TakeScreenshotIfDue();
-    record_->Line(framesPresented_, typed);
-    if (auto item = ParseLineInputItem(typed)) co_return *item;
+    record_->Line(framesPresented_, line.typed());
+    if (auto item = ParseLineInputItem(line.typed())) co_return *item;
     display_.Print("Redo from start");
     display_.EndLine();
   }
@@ -342,13 +330,7 @@ Task<> Platform::FatalError(std::string fault, std::string detail) {
   std::fprintf(stderr, "purnakka: %.*s%s%.*s\n", static_cast<int>(fault.size()), fault.data(),
                detail.empty() ? "" : ": ", static_cast<int>(detail.size()), detail.data());
   inFatalError_ = true;
-  const int shown = display_.shownPage();
-  display_.SelectPage(shown, shown);
-  display_.Clear();
-  display_.Print(fault);
-  display_.EndLine();
-  display_.EndLine();
-  display_.Print("Hit any key to return to system");
+  ShowErrorReport(display_, fault);
   ShowCurrentPage();
   std::string message(fault);
   if (!detail.empty()) message += "\n\n" + detail;
