@@ -12,9 +12,11 @@
 #include "app/atlas_sheet.h"
 #include "app/host_process.h"
 #include "app/options.h"
+#include "app/player_messages.h"
 #include "app/record_location.h"
 #include "app/run_settings.h"
 #include "app/settings_file.h"
+#include "app/start_check.h"
 #include "app/window_choice.h"
 #include "backends/headless/headless_backend.h"
 #include "combat/autopilot.h"
@@ -34,7 +36,7 @@ namespace {
 // too.
 int Fail(const std::string& message, int status = 2, bool dialog = false) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
-  if (dialog) ShowErrorDialog(message);
+  if (dialog) ShowDialog(Backend::Message::kError, message);
   return status;
 }
 
@@ -64,33 +66,36 @@ constexpr bool kDesktopHost = PURNAKKA_DESKTOP_HOST != 0;
 
 // The settings file of the run, read, and the command line parsed again over it (the command
 // line over the file over the defaults); empty when the run uses none.
-std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsResult& parsed) {
+std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsResult& parsed,
+                             PlayerNotices& notices) {
   const Options& o = *parsed.options;
   if (!kDesktopHost || o.help || o.version) return {};
   const std::string file = SettingsFileFor(o, UserSettingsFolder());
   if (file.empty()) return {};
   Options fromFile;
   for (const std::string& message : LoadSettings(file, fromFile))
-    std::fprintf(stderr, "purnakka: %s\n", message.c_str());
+    notices.Tell(message);
   parsed = ParseOptions(arguments, std::move(fromFile));
   return file;
 }
 
 // Remembers what the player changed of the window in play.
 void RememberWindow(const std::string& file, const std::optional<WindowShape>& opened,
-                    const std::optional<WindowShape>& left) {
+                    const std::optional<WindowShape>& left, PlayerNotices& notices) {
   if (!kDesktopHost || file.empty() || !opened || !left) return;
   std::vector<std::pair<std::string, std::string>> changes;
   if (left->fullscreen != opened->fullscreen)
     changes.emplace_back("fullscreen", YesNo(left->fullscreen));
   if (left->width != opened->width || left->height != opened->height)
     changes.emplace_back("window_size", WindowSizeValue(left->width, left->height));
-  if (const std::string failed = RememberSettings(file, changes); !failed.empty())
-    std::fprintf(stderr, "purnakka: the window is not remembered: %s\n", failed.c_str());
+  if (const std::string failed = RememberSettings(file, changes); !failed.empty()) {
+    notices.Tell("the window is not remembered: " + failed);
+    notices.Show();
+  }
 }
 
-int Run(const Options& o, const std::string& settingsFile) {
-  const bool dialogs = !o.headless && StandardErrorMayGoUnseen();
+int Run(const Options& o, const std::string& settingsFile, PlayerNotices& notices) {
+  const bool dialogs = notices.dialogs();
   std::unique_ptr<ScriptInput> script;
   if (!o.inputFile.empty()) {
     auto text = ReadWholeFile(o.inputFile);
@@ -116,6 +121,8 @@ int Run(const Options& o, const std::string& settingsFile) {
   settings.installedRecord = record.installed;
   if (kDesktopHost) settings.recordAdvice = RecordAdvice(request);
   settings.dialogs = dialogs;
+  if (const int refused = CheckTheStart(kDesktopHost && !o.headless, settings, notices))
+    return refused;
 
   std::string error;
   std::unique_ptr<Backend> backend = MakeBackend(o, error);
@@ -126,8 +133,9 @@ int Run(const Options& o, const std::string& settingsFile) {
     const Backend& backend;
     const std::optional<WindowShape>& opened;
     const std::string& file;
-    ~Remember() { RememberWindow(file, opened, backend.Shape()); }
-  } remember{*backend, opened, settingsFile};
+    PlayerNotices& notices;
+    ~Remember() { RememberWindow(file, opened, backend.Shape(), notices); }
+  } remember{*backend, opened, settingsFile, notices};
 
   const auto started = std::chrono::steady_clock::now();
   int status = 0;
@@ -171,9 +179,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = StartHostProcess(argc, argv);
   OptionsResult parsed = ParseOptions(arguments);
   // A refused command line may come from a desktop entry, where nobody reads standard error.
-  const bool dialog = MeantAWindow(arguments) && StandardErrorMayGoUnseen();
+  const bool dialog = ShowsDialogs(MeantAWindow(arguments));
   if (!parsed.options) return Fail(parsed.error, 2, dialog);
-  const std::string settingsFile = ReadSettingsFile(arguments, parsed);
+  PlayerNotices notices(dialog);
+  const std::string settingsFile = ReadSettingsFile(arguments, parsed, notices);
   if (!parsed.options) return Fail(parsed.error, 2, dialog);
   const Options& o = *parsed.options;
   if (o.help) {
@@ -189,5 +198,5 @@ int main(int argc, char** argv) {
       return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
-  return EndRun(Run(o, settingsFile));
+  return EndRun(Run(o, settingsFile, notices));
 }

@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "app/value_parse.h"
+#include "files/quoted_text.h"
 #include "machine/cp437.h"
 
 namespace purnakka {
 namespace {
 
 std::string Quoted(const std::string& value) {
-  return "\"" + value + "\"";
+  return QuotedText(value);
 }
 
 template <bool Options::*field>

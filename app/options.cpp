@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/option_table.h"
+#include "files/quoted_text.h"
 
 namespace purnakka {
 
@@ -77,7 +78,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, Options ba
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
     const OptionRow* row = FindOptionRow(arg);
-    if (!row) return fail("unknown option \"" + arg + "\" (see --help)");
+    if (!row) return fail("unknown option " + QuotedText(arg) + " (see --help)");
     std::string value;
     if (!row->placeholder.empty()) {
       if (i + 1 >= arguments.size()) return fail(std::string(row->missing));

@@ -13,9 +13,9 @@ namespace purnakka {
 // the build links the one it has).
 std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string& error);
 
-// An error in a dialog of its own, for a run whose standard error may go unseen; nothing where
-// the build has no dialogs.
-void ShowErrorDialog(const std::string& message);
+// An error or a notice in a dialog of its own, before the window opens or after it closed, for a
+// run whose standard error may go unseen; nothing where the build has no dialogs.
+void ShowDialog(Backend::Message kind, const std::string& message);
 
 // The run's status as the program's end: the page's program, whose stack went back to the page
 // at every sleep, ends outright, as a plain return from main no longer ends it.

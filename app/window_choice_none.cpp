@@ -7,7 +7,7 @@ std::unique_ptr<Backend> OpenWindow(const WindowSettings&, std::string& error) {
   return nullptr;
 }
 
-void ShowErrorDialog(const std::string&) {}
+void ShowDialog(Backend::Message, const std::string&) {}
 
 int EndRun(int status) {
   return status;

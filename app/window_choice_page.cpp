@@ -10,7 +10,7 @@ std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string&
 }
 
 // The page shows standard error in its own status line.
-void ShowErrorDialog(const std::string&) {}
+void ShowDialog(Backend::Message, const std::string&) {}
 
 int EndRun(int status) {
   // The page waits for this status.

@@ -8,8 +8,8 @@ std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string&
   return OpenSdlBackend(settings, error);
 }
 
-void ShowErrorDialog(const std::string& message) {
-  ShowErrorWithoutWindow(message);
+void ShowDialog(Backend::Message kind, const std::string& message) {
+  ShowDialogWithoutWindow(kind, message);
 }
 
 int EndRun(int status) {
