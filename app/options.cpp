@@ -1,7 +1,9 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "app/help_words.h"
 #include "app/option_table.h"
 #include "files/quoted_text.h"
 
@@ -56,12 +58,11 @@ std::string UsageText() {
     text += Wrapped(std::move(start), row.description, kDescriptionColumn);
   }
   text += "\n";
-  for (std::string_view note : {
+  for (std::string_view note : std::initializer_list<std::string_view>{
            "A FILE of - for --record, --trace or --frame-hashes is standard output.",
            "Keys in play: arrows aim, space fires, 1-4 choose the weapon, P pauses, Esc gives up.",
            "F12 saves the picture on view as purnakka-NNNN.png in the pictures folder.",
-           "The settings file keeps the window, the language, the speed and the keys; see "
-           "purnakka(6).",
+           kHelpWords.settings,
        }) {
     text += Wrapped("", note, 0);
   }

@@ -102,6 +102,9 @@ struct StoredRecord {
 constexpr const char* kPastEnd = "Input past end of file";
 constexpr const char* kNotARecord = "Bad file format";
 
+// As much of a wrong item as a message quotes: enough to know the file by.
+constexpr std::size_t kShownOfAnItem = 16;
+
 // The items in file order, as the messages name them.
 constexpr const char* kItemNames[] = {
     "the name",           "the best score", "the boss's energy", "the episode",
@@ -135,7 +138,8 @@ ParsedRecord ParseRecord(std::string_view bytes) {
   };
   const auto wrongItem = [&](const std::string& found, const char* form) {
     refuse(kNotARecord, "holds no record: its item " + std::to_string(item) + ", " +
-                            kItemNames[item - 1] + ", is " + QuotedText(found) + ", not " + form);
+                            kItemNames[item - 1] + ", is " + QuotedText(found, kShownOfAnItem) +
+                            ", not " + form);
   };
   const auto text = [&](std::string& field) {
     ++item;
