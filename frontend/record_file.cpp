@@ -133,8 +133,11 @@ ParsedRecord ParseRecord(std::string_view bytes) {
     parsed.fault = fault;
     parsed.why = std::move(why);
   };
+  // A file cut short is told as such, even when the cut left a wrong item before the end.
   const auto pastEnd = [&] {
-    refuse(kPastEnd, "ends before its eleven items (empty, cut short or no record)");
+    if (parsed.fault == kPastEnd) return;
+    parsed.fault = kPastEnd;
+    parsed.why = "ends before its eleven items (empty, cut short or no record)";
   };
   const auto wrongItem = [&](const std::string& found, const char* form) {
     refuse(kNotARecord, "holds no record: its item " + std::to_string(item) + ", " +

@@ -82,6 +82,19 @@ TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
                             MissingRecordHint() + ")\n");
 }
 
+// A window run looks at the record before its window opens, so that the player hears of a bad
+// one at once, not after the opening story: here before it finds that there is no display.
+TEST(ProgramTest, AWindowRunSaysOfABadRecordBeforeItsWindowOpens) {
+  ScratchDirectory dir;
+  testing::WriteFileText(dir / "Data.dat", "Pepe\r\n 12345 \r\n");
+  const auto run = RunProgramIn(dir.path(), "--no-config");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors.rfind("purnakka: Input past end of file: the record file ", 0), 0u)
+      << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"), "Pepe\r\n 12345 \r\n");
+}
+
 // A damaged record in the working directory is the user's own file: the game stops, says which
 // file and what to do, and leaves it as it is.
 TEST(ProgramTest, ADamagedRecordHereIsNamedAndLeftAsItIs) {

@@ -165,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Pepe\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66 \r\n 12 \r\n 100 "
                   "\r\npa\x01pu\r\n 0 \r\n",
                   "Bad file format"},
-        FatalCase{"ForeignBytes", ForeignBytes(), "Bad file format"}),
+        FatalCase{"ForeignBytes", ForeignBytes(), "Bad file format"},
+        // Cut in the middle of a number: cut short, whatever the cut left.
+        FatalCase{"CutInsideAnExponent", "Pepe\r\n 1.234568E", "Input past end of file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder opens as an empty stream, but it is no record, and the player hears what it is.
