@@ -8,20 +8,15 @@
 #include <cstdio>
 #include <string>
 
+// Nothing of the game is linked in, so that the starter stays small.
 namespace {
 
+// This program's path, in a buffer as long as the longest path Windows has; empty if unknown.
 std::wstring ThisProgram() {
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length =
-        ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
-    if (length == 0) return {};
-    if (length < name.size()) {
-      name.resize(length);
-      return name;
-    }
-    name.resize(name.size() * 2);  // cut off: a longer path than MAX_PATH
-  }
+  std::wstring name(32768, L'\0');
+  const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+  name.resize(length < name.size() ? length : 0);
+  return name;
 }
 
 // The command line as typed, less its first word (this program's name, quoted or not).
@@ -47,7 +42,7 @@ HANDLE HandedOn(DWORD which) {
 int main() {
   std::wstring game = ThisProgram();
   const std::size_t dot = game.find_last_of(L'.');
-  if (game.empty() || dot == std::wstring::npos) {
+  if (dot == std::wstring::npos) {
     std::fputs("purnakka: cannot find purnakka.exe beside this program\n", stderr);
     return 1;
   }
