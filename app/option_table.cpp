@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/help_words.h"
 #include "app/value_parse.h"
+#include "files/quoted_text.h"
 #include "machine/cp437.h"
 
 namespace purnakka {
 namespace {
 
 std::string Quoted(const std::string& value) {
-  return "\"" + value + "\"";
+  return QuotedText(value);
 }
 
 template <bool Options::*field>
@@ -30,7 +32,8 @@ constexpr std::string_view kSettings = "Settings";
 constexpr std::string_view kRecords = "Records and scripts";
 constexpr std::string_view kHeadless = "Without a window";
 
-constexpr OptionRow kRows[] = {
+// Not constexpr: the rows that name the player's files take the host's own words.
+const OptionRow kRows[] = {
     {.name = "--scale",
      .placeholder = "N",
      .section = kWindow,
@@ -104,8 +107,7 @@ constexpr OptionRow kRows[] = {
     {.name = "--config",
      .placeholder = "FILE",
      .section = kSettings,
-     .description = "the settings file (default $XDG_CONFIG_HOME/purnakka/purnakka.conf); "
-                    "the game writes it with every setting the first time",
+     .description = kHelpWords.config,
      .missing = "--config needs a file name",
      .refusesEmpty = true,
      .store = SetName<&Options::configFile>},
@@ -117,7 +119,7 @@ constexpr OptionRow kRows[] = {
     {.name = "--data",
      .placeholder = "FILE",
      .section = kRecords,
-     .description = "the record file (default Data.dat in the working directory)",
+     .description = kHelpWords.data,
      .missing = "--data needs a file name",
      .refusesEmpty = true,
      .store = [](Options& o, const std::string& v) -> std::string {
@@ -127,9 +129,7 @@ constexpr OptionRow kRows[] = {
      }},
     {.name = "--user-record",
      .section = kRecords,
-     .description = "the record in $XDG_DATA_HOME/purnakka/Data.dat (on Windows "
-                    "%APPDATA%\\purnakka\\Data.dat), the installed copy put there the first "
-                    "time (the menu's way)",
+     .description = kHelpWords.userRecord,
      .store = SetSwitch<&Options::userRecord>},
     {.name = "--seed",
      .placeholder = "N",

@@ -1,8 +1,11 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "app/help_words.h"
 #include "app/option_table.h"
+#include "files/quoted_text.h"
 
 namespace purnakka {
 
@@ -55,12 +58,11 @@ std::string UsageText() {
     text += Wrapped(std::move(start), row.description, kDescriptionColumn);
   }
   text += "\n";
-  for (std::string_view note : {
+  for (std::string_view note : std::initializer_list<std::string_view>{
            "A FILE of - for --record, --trace or --frame-hashes is standard output.",
            "Keys in play: arrows aim, space fires, 1-4 choose the weapon, P pauses, Esc gives up.",
            "F12 saves the picture on view as purnakka-NNNN.png in the pictures folder.",
-           "The settings file keeps the window, the language, the speed and the keys; see "
-           "purnakka(6).",
+           kHelpWords.settings,
        }) {
     text += Wrapped("", note, 0);
   }
@@ -77,7 +79,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, Options ba
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
     const OptionRow* row = FindOptionRow(arg);
-    if (!row) return fail("unknown option \"" + arg + "\" (see --help)");
+    if (!row) return fail("unknown option " + QuotedText(arg) + " (see --help)");
     std::string value;
     if (!row->placeholder.empty()) {
       if (i + 1 >= arguments.size()) return fail(std::string(row->missing));

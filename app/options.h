@@ -37,6 +37,7 @@ struct Options {
   int windowWidth = 0, windowHeight = 0;  // the size the player left the window at; 0: none
   bool fullscreen = false;
   bool noAspect = false;
+  bool pauseWhenAway = true;  // the window pauses the game in play when it loses the focus
   Language language = Language::kFinnish;
   std::string configFile;  // --config: the settings file named
   bool noConfig = false;   // --no-config

@@ -11,6 +11,7 @@ WindowSettings WindowSettingsFor(const Options& o) {
   window.height = o.windowHeight;
   window.fullscreen = o.fullscreen;
   window.keepAspect = !o.noAspect;
+  window.pauseWhenAway = o.pauseWhenAway;
   window.pad = o.pad;
   window.iconSize = kWindowIconSize;
   window.icon = DrawAppIcon(kWindowIconSize);

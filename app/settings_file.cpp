@@ -21,13 +21,31 @@ std::string SettingsFileFor(const Options& o, const std::filesystem::path& folde
   return Utf8FromPath(folder / "purnakka.conf");
 }
 
+namespace {
+
+// Why the settings file there cannot be read; empty when it is simply not there.
+std::string Unreadable(const std::string& path) {
+  const ReadFailure failure = WhyUnreadable(path);
+  switch (failure.kind) {
+    case ReadFailure::Kind::kMissing:
+      return {};
+    case ReadFailure::Kind::kFolder:
+      return path + " is a folder, not a settings file";
+    case ReadFailure::Kind::kOther:
+      break;
+  }
+  return "cannot read the settings file " + path + ": " + failure.reason;
+}
+
+}  // namespace
+
 std::vector<std::string> LoadSettings(const std::string& path, Options& into) {
   namespace fs = std::filesystem;
   std::vector<std::string> messages;
   const std::optional<std::string> text = ReadWholeFile(path);
   std::error_code error;
-  if (!text && fs::exists(PathFromUtf8(path), error)) {
-    messages.push_back("cannot read the settings file " + path);
+  if (std::string unreadable = text ? std::string() : Unreadable(path); !unreadable.empty()) {
+    messages.push_back(std::move(unreadable) + "; the game plays with the default settings");
   } else if (!text) {
     // The first time: the file with every setting, for the player to find and change.
     const fs::path folder = PathFromUtf8(path).parent_path();
@@ -52,8 +70,8 @@ std::string RememberSettings(const std::string& path,
   const std::unique_ptr<RecordLock> hold = RecordLock::Take(path, error);
   if (!hold) return error;
   std::optional<std::string> text = ReadWholeFile(path);
-  std::error_code gone;
-  if (!text && std::filesystem::exists(PathFromUtf8(path), gone)) return "cannot read " + path;
+  if (std::string unreadable = text ? std::string() : Unreadable(path); !unreadable.empty())
+    return unreadable;
   if (!text) text = DefaultSettingsText();  // taken away meanwhile: made afresh
   const std::string changed = WithSettings(*text, settings);
   if (changed == *text) return {};

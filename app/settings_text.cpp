@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "app/value_parse.h"
+#include "files/quoted_text.h"
 
 namespace purnakka {
 namespace {
 
+// What the player wrote, safely and briefly: a value may hold any bytes, and be megabytes long.
 std::string Quoted(std::string_view value) {
-  return "\"" + std::string(value) + "\"";
+  return QuotedText(value);
 }
 
 // --- the settings other than the bindings
@@ -79,6 +81,16 @@ constexpr SettingRow kRows[] = {
          return "aspect takes 4:3 or unstretched, not " + Quoted(v);
        }
        o.noAspect = v == "unstretched";
+       return {};
+     }},
+    {"pause_when_away",
+     "yes: in play, the game pauses as P does when its window loses the focus (another window "
+     "comes in front); no: it plays on.",
+     "yes",
+     [](Options& o, const std::string& v) -> std::string {
+       auto pause = ParseYesNo(v);
+       if (!pause) return "pause_when_away takes yes or no, not " + Quoted(v);
+       o.pauseWhenAway = *pause;
        return {};
      }},
     {"language", "The language of the texts on screen: fi Finnish (the game's own) or en English.",

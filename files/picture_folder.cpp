@@ -27,7 +27,10 @@ bool SavePictureInPicturesFolder(const Page& page, std::string& where, std::stri
     error = "no free picture name in " + Utf8FromPath(folder);
     return false;
   }
-  where = Utf8FromPath(name.lexically_normal());
+  // The whole path: the working directory, where the pictures go when the desktop names no
+  // pictures folder, is not where a player would look.
+  std::error_code unknown;
+  where = Utf8FromPath(std::filesystem::absolute(name, unknown).lexically_normal());
   errno = 0;
   if (!WritePagePng(where, page)) {
     error = "cannot write " + where + (errno ? std::string(": ") + std::strerror(errno) : "");

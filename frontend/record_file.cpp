@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "files/damaged_file.h"
+#include "files/quoted_text.h"
 #include "files/record_lock.h"
 #include "files/text_files.h"
 #include "files/utf8_path.h"
@@ -98,20 +99,63 @@ struct StoredRecord {
   float bestCheatBonus = 0;
 };
 
-// Nothing when the file ends before its eleventh item begins.
-std::optional<StoredRecord> ParseRecord(std::string_view bytes) {
+constexpr const char* kPastEnd = "Input past end of file";
+constexpr const char* kNotARecord = "Bad file format";
+
+// As much of a wrong item as a message quotes: enough to know the file by.
+constexpr std::size_t kShownOfAnItem = 16;
+
+// The items in file order, as the messages name them.
+constexpr const char* kItemNames[] = {
+    "the name",           "the best score", "the boss's energy", "the episode",
+    "the level",          "the health",     "the accuracy",      "the play minutes",
+    "the minutes in all", "the check word", "the cheat marker",
+};
+
+// The record of the bytes, or why they hold none: the fault of the report, and what follows
+// "the record file NAME" in its detail.
+struct ParsedRecord {
+  std::optional<StoredRecord> record;
+  const char* fault = nullptr;
+  std::string why;
+};
+
+// A record is eleven items of the record's own form: numbers where it holds numbers and a check
+// word of small letters (or none) in its tenth place. Anything else is no record, even when it
+// has eleven items: a foreign file is never taken for one and written over.
+ParsedRecord ParseRecord(std::string_view bytes) {
   RecordItemReader in(bytes);
   StoredRecord r;
-  bool complete = true;
+  ParsedRecord parsed;
+  int item = 0;
+  const auto refuse = [&](const char* fault, std::string why) {
+    if (parsed.fault) return;
+    parsed.fault = fault;
+    parsed.why = std::move(why);
+  };
+  // A file cut short is told as such, even when the cut left a wrong item before the end.
+  const auto pastEnd = [&] {
+    if (parsed.fault == kPastEnd) return;
+    parsed.fault = kPastEnd;
+    parsed.why = "ends before its eleven items (empty, cut short or no record)";
+  };
+  const auto wrongItem = [&](const std::string& found, const char* form) {
+    refuse(kNotARecord, "holds no record: its item " + std::to_string(item) + ", " +
+                            kItemNames[item - 1] + ", is " + QuotedText(found, kShownOfAnItem) +
+                            ", not " + form);
+  };
   const auto text = [&](std::string& field) {
-    std::optional<std::string> item = in.Text();
-    if (item) field = std::move(*item);
-    complete = complete && item;
+    ++item;
+    std::optional<std::string> found = in.Text();
+    if (!found) return pastEnd();
+    field = std::move(*found);
   };
   const auto number = [&](float& field) {
-    const std::optional<float> item = in.Number();
-    if (item) field = *item;
-    complete = complete && item;
+    ++item;
+    const std::optional<std::string> found = in.NumberItem();
+    if (!found) return pastEnd();
+    if (!IsRecordNumber(*found)) return wrongItem(*found, "a number");
+    field = ParseRecordNumber(*found);
   };
   text(r.bestName);
   number(r.bestScore);
@@ -123,9 +167,13 @@ std::optional<StoredRecord> ParseRecord(std::string_view bytes) {
   number(r.bestPlayMinutes);
   number(r.totalPlayMinutes);
   text(r.bestCheckWord);
+  if (!parsed.fault &&
+      r.bestCheckWord.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+    wrongItem(r.bestCheckWord, "a check word");
+  }
   number(r.bestCheatBonus);
-  if (!complete) return std::nullopt;
-  return r;
+  if (!parsed.fault) parsed.record = std::move(r);
+  return parsed;
 }
 
 std::string RecordBytes(const GameState& s) {
@@ -183,13 +231,6 @@ Task<std::unique_ptr<RecordLock>> HoldRecord(Game& game) {
   co_return lock;
 }
 
-constexpr const char* kPastEnd = "Input past end of file";
-
-std::string Damaged(const std::string& where) {
-  return "the record file " + where +
-         " ends before its eleven items (empty, cut short or no record)";
-}
-
 // A damaged player's record moved aside; "" when that cannot be done, with `fault` and `detail`
 // saying why.
 std::string MoveAside(const std::string& path, std::string& fault, std::string& detail) {
@@ -197,65 +238,99 @@ std::string MoveAside(const std::string& path, std::string& fault, std::string& 
   if (aside) return *aside;
   const int cause = errno;
   fault = WriteFault(cause);
-  detail = Damaged(Absolute(path)) + ", and it cannot be moved aside: " + std::strerror(cause);
+  detail = "the damaged record file " + Absolute(path) +
+           " cannot be moved aside: " + std::strerror(cause);
   return {};
 }
 
-// The player's record was found damaged at start-up: it is kept under a name that says so, the
-// installed record takes its place, and play goes on. Gives the bytes now in place.
-Task<std::string> PutInstalledRecord(Game& game) {
-  Platform& machine = game.platform;
-  const std::string& path = machine.dataFile();
-  std::unique_ptr<RecordLock> lock = co_await HoldRecord(game);
-  std::optional<std::string> onDisk = ReadWholeFile(path);
-  if (onDisk && ParseRecord(*onDisk)) co_return *onDisk;  // another copy put one in place meanwhile
-  const std::string& installedPath = machine.settings().installedRecord;
-  const std::optional<std::string> installed =
-      installedPath.empty() ? std::nullopt : ReadWholeFile(installedPath);
-  std::string fault, detail;
-  std::string aside;
-  if (!installed || !ParseRecord(*installed)) {
-    fault = kPastEnd;
-    detail = Damaged(Absolute(path)) + ", and there is no installed record to put in its place (" +
-             machine.settings().recordAdvice + ")";
-  } else if (onDisk && (aside = MoveAside(path, fault, detail)).empty()) {
-    // said in fault and detail
-  } else if (const int error = ReplaceFileAtomically(path, *installed); error != 0) {
-    fault = WriteFault(error);
-    detail = "the installed record cannot be put in the place of the damaged " + Absolute(path);
+RecordCheck Refused(std::string fault, std::string detail) {
+  return {std::nullopt, std::move(fault), std::move(detail), {}, false};
+}
+
+// Why the record file cannot be read at all.
+RecordCheck Unreadable(const PlatformSettings& settings) {
+  const std::string where = Absolute(settings.dataFile);
+  const ReadFailure failure = WhyUnreadable(settings.dataFile);
+  switch (failure.kind) {
+    case ReadFailure::Kind::kMissing:
+      return Refused("File not found",
+                     "no record file " + where + " (" + settings.recordAdvice + ")");
+    case ReadFailure::Kind::kFolder:
+      return Refused("Path/File access error",
+                     where + " is a folder, not a record file (" + settings.recordAdvice + ")");
+    case ReadFailure::Kind::kOther:
+      break;
   }
-  lock.reset();
-  if (!fault.empty()) co_await machine.FatalError(fault, detail);
-  machine.Tell(onDisk ? Damaged(Absolute(path)) + ": it is kept as " + aside +
-                            ", and the installed record takes its place"
-                      : "the record file " + Absolute(path) +
-                            " was gone: the installed record takes its place");
-  co_return *installed;
+  return Refused("Permission denied",
+                 "the record file " + where + " cannot be read: " + failure.reason);
+}
+
+// The player's record was found damaged: it is kept under a name that says so, the shipped record
+// takes its place, and play goes on. The caller holds the record's lock.
+RecordCheck PutShippedRecord(const PlatformSettings& settings, const ParsedRecord& found) {
+  const std::string& path = settings.dataFile;
+  std::optional<std::string> onDisk = ReadWholeFile(path);
+  // Another copy put one in place meanwhile.
+  if (onDisk && ParseRecord(*onDisk).record) return {std::move(onDisk), {}, {}, {}};
+  const std::string& shippedPath = settings.installedRecord;
+  std::optional<std::string> shipped =
+      shippedPath.empty() ? std::nullopt : ReadWholeFile(shippedPath);
+  const std::string damaged = "the record file " + Absolute(path) + " " + found.why;
+  if (!shipped || !ParseRecord(*shipped).record) {
+    return Refused(found.fault, damaged + ", and there is no shipped record to put in its place (" +
+                                    settings.recordAdvice + ")");
+  }
+  std::string fault, detail, aside;
+  if (onDisk && (aside = MoveAside(path, fault, detail)).empty()) return Refused(fault, detail);
+  if (const int failed = ReplaceFileAtomically(path, *shipped); failed != 0) {
+    return Refused(WriteFault(failed), "the shipped record " + shippedPath +
+                                           " cannot be put in the place of the damaged " +
+                                           Absolute(path));
+  }
+  const std::string copy = "a copy of the shipped record " + shippedPath + " takes its place";
+  return {std::move(shipped),
+          {},
+          {},
+          onDisk ? damaged + ": it is kept as " + aside + ", and " + copy
+                 : "the record file " + Absolute(path) + " was gone: " + copy};
 }
 
 }  // namespace
 
+RecordCheck CheckRecordFile(const PlatformSettings& settings, Mending mending) {
+  std::optional<std::string> bytes = ReadWholeFile(settings.dataFile);
+  if (!bytes) return Unreadable(settings);
+  const ParsedRecord parsed = ParseRecord(*bytes);
+  if (parsed.record) return {std::move(bytes), {}, {}, {}};
+  if (settings.playersRecord) {
+    if (mending == Mending::kLater) return {std::nullopt, {}, {}, {}, true};
+    std::unique_ptr<RecordLock> lock;
+    if (mending == Mending::kTakingTheLock) {
+      std::string error;
+      lock = RecordLock::Take(settings.dataFile, error);
+      if (!lock) return Refused(WriteFault(errno), error);
+    }
+    return PutShippedRecord(settings, parsed);
+  }
+  // Anyone else's record file is theirs to mend: it is left as it is.
+  return Refused(parsed.fault, "the record file " + Absolute(settings.dataFile) + " " + parsed.why +
+                                   "; it is left as it is: mend it or move it away (" +
+                                   settings.recordAdvice + ")");
+}
+
 Task<> ReadRecord(Game& game) {
   Platform& machine = game.platform;
   const PlatformSettings& settings = machine.settings();
-  std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
-  if (!bytes) {
-    co_await machine.FatalError("File not found", "no record file " + Absolute(machine.dataFile()) +
-                                                      " (" + settings.recordAdvice + ")");
+  RecordCheck check = CheckRecordFile(settings, Mending::kLater);
+  if (check.mend) {
+    // Mended under the record's lock, which the page's browser gives in its own time.
+    const std::unique_ptr<RecordLock> lock = co_await HoldRecord(game);
+    check = CheckRecordFile(settings, Mending::kUnderTheLock);
   }
-  std::optional<StoredRecord> record = ParseRecord(*bytes);
-  if (!record && settings.playersRecord) {
-    bytes = co_await PutInstalledRecord(game);
-    record = ParseRecord(*bytes);
-  }
-  // Anyone else's record file is theirs to mend: it is left as it is.
-  if (!record) {
-    co_await machine.FatalError(kPastEnd, Damaged(Absolute(machine.dataFile())) +
-                                              "; it is left as it is: mend it or move it away (" +
-                                              settings.recordAdvice + ")");
-  }
-  TakeRecord(game.state, *record);
-  game.recordBytes = std::move(*bytes);
+  if (!check.bytes) co_await machine.FatalError(check.fault, check.detail);
+  if (!check.notice.empty()) machine.Tell(check.notice);
+  TakeRecord(game.state, *ParseRecord(*check.bytes).record);
+  game.recordBytes = std::move(check.bytes);
 }
 
 Task<> WriteRecord(Game& game) {
@@ -270,13 +345,14 @@ Task<> WriteRecord(Game& game) {
   // written since, and the record goes out as it always did.
   const std::optional<std::string> onDisk = ReadWholeFile(path);
   if (game.recordBytes && onDisk && *onDisk != *game.recordBytes) {
-    if (const std::optional<StoredRecord> theirs = ParseRecord(*onDisk)) {
+    if (const ParsedRecord parsed = ParseRecord(*onDisk); parsed.record) {
       // Another copy wrote meanwhile: the better best game stays whole, by the game's own test
       // of a new record, and every minute played by either copy counts.
-      if (!(s.bestScore > theirs->bestScore)) TakeBestGame(s, *theirs);
-      s.totalPlayMinutes = theirs->totalPlayMinutes + s.playMinutes;
+      const StoredRecord& theirs = *parsed.record;
+      if (!(s.bestScore > theirs.bestScore)) TakeBestGame(s, theirs);
+      s.totalPlayMinutes = theirs.totalPlayMinutes + s.playMinutes;
     } else if (!machine.settings().playersRecord) {
-      fault = kPastEnd;
+      fault = parsed.fault;
       detail = "another program left the record file " + Absolute(path) +
                " unreadable; it is left as it is, and this game's result is not kept";
     } else if (const std::string aside = MoveAside(path, fault, detail); !aside.empty()) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/help_words.h"
 #include "app/option_table.h"
 
 namespace purnakka {
@@ -176,10 +177,24 @@ OptionLines ReadmeOptionLines() {
   return lines;
 }
 
+// The options that name the player's files say where in the host's own words (app/help_words.h);
+// help_words_posix_test.cpp holds the README to the Linux program's.
+bool InTheHostsWords(std::string_view description) {
+  return description == kHelpWords.config || description == kHelpWords.data ||
+         description == kHelpWords.userRecord;
+}
+
 TEST(OptionTableTest, TheReadmeListsTheOptionsAsHelpDoes) {
   const OptionLines help = HelpOptionLines();
-  EXPECT_EQ(help.size(), OptionRows().size());
-  EXPECT_EQ(ReadmeOptionLines(), help);
+  ASSERT_EQ(help.size(), OptionRows().size());
+  const OptionLines readme = ReadmeOptionLines();
+  ASSERT_EQ(readme.size(), help.size());
+  for (std::size_t i = 0; i < help.size(); ++i) {
+    EXPECT_EQ(readme[i].first, help[i].first);
+    if (!InTheHostsWords(OptionRows()[i].description)) {
+      EXPECT_EQ(readme[i].second, help[i].second);
+    }
+  }
 }
 
 TEST(OptionTableTest, EveryRowIsParsedAndDescribed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -134,6 +135,16 @@ const ReadCase kReadCases[] = {
               PadNames(o, GameAction::kUzi) == Names{"y"};
      },
      {{2, "\"b\" is bound to fire already (line 1)"}, {3, "no control is named \"select\""}}},
+    // What the player wrote is quoted so that the message is neither cut (a NUL) nor garbled
+    // (bytes of no UTF-8 character), nor megabytes long.
+    {"OddBytesAndAHugeValue",
+     std::string("sc\0ale = 4\nlanguage = \xff\xfe\nscale = ", 33) + std::string(10 << 20, '9') +
+         "\nkey.fire = space, \x1b[31m\n",
+     [](const Options& o) { return o.scale == 3 && SameBindings(o, kDefaults); },
+     {{1, "unknown setting \"sc\\x00ale\""},
+      {2, "language takes fi or en, not \"\\xff\\xfe\""},
+      {3, "not \"9999999999999999999999999999999999999999...\" (10485760 bytes)"},
+      {4, "no key is named \"\\x1b[31m\""}}},
 };
 
 class ReadSettingsTest : public ::testing::TestWithParam<ReadCase> {};
@@ -145,8 +156,13 @@ TEST_P(ReadSettingsTest, UsesTheGoodLinesAndTellsTheOthers) {
   EXPECT_TRUE(c.holds(o));
   ASSERT_EQ(problems.size(), c.refused.size());
   for (std::size_t i = 0; i < problems.size(); ++i) {
-    EXPECT_EQ(problems[i].line, c.refused[i].line) << problems[i].reason;
-    EXPECT_NE(problems[i].reason.find(c.refused[i].says), std::string::npos) << problems[i].reason;
+    const std::string& reason = problems[i].reason;
+    EXPECT_EQ(problems[i].line, c.refused[i].line) << reason;
+    EXPECT_NE(reason.find(c.refused[i].says), std::string::npos) << reason;
+    EXPECT_LT(reason.size(), 200u);
+    EXPECT_TRUE(std::none_of(reason.begin(), reason.end(), [](char b) {
+      return static_cast<unsigned char>(b) < 0x20;
+    })) << reason;
   }
 }
 
@@ -304,13 +320,16 @@ TEST(SettingsFileTest, RememberingKeepsTheFileAndWhatAnotherCopyChanged) {
             "window_size = 1000x750\n");
 }
 
-TEST(SettingsFileTest, AFileThatCannotBeReadIsToldAndNeverWritten) {
+TEST(SettingsFileTest, AFileThatCannotBeReadIsToldWithTheReasonAndNeverWritten) {
   ScratchDirectory dir;
   std::filesystem::create_directories(dir / "purnakka.conf");  // a folder by that name
   const std::string path = Utf8FromPath(dir / "purnakka.conf");
   Options o;
-  EXPECT_EQ(LoadSettings(path, o), Names{"cannot read the settings file " + path});
-  EXPECT_NE(RememberSettings(path, {{"fullscreen", "yes"}}), "");
+  EXPECT_EQ(LoadSettings(path, o),
+            Names{path + " is a folder, not a settings file; the game plays with the default "
+                         "settings"});
+  EXPECT_EQ(RememberSettings(path, {{"fullscreen", "yes"}}),
+            path + " is a folder, not a settings file");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "purnakka.conf"));
 }
 
