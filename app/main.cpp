@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/atlas_sheet.h"
 #include "app/host_process.h"
-#include "app/options.h"
 #include "app/player_messages.h"
 #include "app/program_session.h"
-#include "app/settings_file.h"
 #include "app/window_choice.h"
+#include "options/options.h"
+#include "options/settings_file.h"
 
 namespace purnakka {
 namespace {
@@ -30,8 +29,7 @@ int Fail(const std::string& message, int status = 2, bool dialog = false) {
 // or only for a text or a picture, has someone to read standard error.
 bool MeantAWindow(const std::vector<std::string>& arguments) {
   for (const std::string& a : arguments) {
-    if (a == "--headless" || a == "--timedemo" || a == "--atlas-sheet" || a == "--help" ||
-        a == "--version") {
+    if (a == "--headless" || a == "--timedemo" || a == "--help" || a == "--version") {
       return false;
     }
   }
@@ -80,11 +78,6 @@ int main(int argc, char** argv) {
   }
   if (o.version) {
     std::fputs(VersionText().c_str(), stdout);
-    return 0;
-  }
-  if (!o.atlasSheetFile.empty()) {
-    if (!WriteAtlasSheet(o.atlasSheetFile))
-      return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
   int status = 0;

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "app/record_location.h"
-#include "app/run_settings.h"
-#include "app/settings_file.h"
 #include "app/start_check.h"
 #include "app/window_choice.h"
 #include "backends/headless/headless_backend.h"
@@ -16,6 +14,8 @@
 #include "files/text_files.h"
 #include "game/game.h"
 #include "host_input/input_script.h"
+#include "options/run_settings.h"
+#include "options/settings_file.h"
 
 namespace purnakka {
 namespace {

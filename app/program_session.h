@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/options.h"
 #include "app/player_messages.h"
+#include "options/options.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 

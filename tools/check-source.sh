@@ -41,7 +41,9 @@ declare -A allowed=(
   [frontend]="$below_game game graphics"
   [scenes]="$below_game game graphics combat"
   [driver]="$below_game game graphics combat arena frontend scenes"
-  [app]="$below_game backends backends/headless backends/sdl backends/web game graphics combat arena frontend scenes driver"
+  [options]="$below_game backends game graphics"
+  [app]="$below_game backends backends/headless backends/sdl backends/web game graphics combat arena frontend scenes driver options"
+  [atlas_sheet]="$below_game backends backends/headless game graphics combat arena frontend scenes"
 )
 
 # Single includes that cross the layers, each with its reason.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/option_table.h"
+#include "options/option_table.h"
 
 int main() {
   for (const purnakka::OptionRow& row : purnakka::OptionRows()) {

@@ -68,7 +68,7 @@ if(EXISTS ${PURNAKKA_GTEST_SOURCE}/src/gtest-all.cc)
   target_compile_definitions(web_gtest PUBLIC GTEST_HAS_PTHREAD=0)
   add_executable(purnakka_web_tests
     tests/machine/float_math_test.cpp tests/host_input/input_script_test.cpp
-    tests/frontend/record_items_test.cpp tests/app/options_test.cpp)
+    tests/frontend/record_items_test.cpp tests/options/options_test.cpp)
   target_include_directories(purnakka_web_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(purnakka_web_tests PRIVATE PURNAKKA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(purnakka_web_tests PRIVATE purnakka_app web_gtest)

@@ -181,9 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputCase{"--frame-hashes /dev/full", "/dev/full", 1},
                       OutputCase{"--frame-hashes no/hashes.txt", "no/hashes.txt", 2},
                       OutputCase{"--record /dev/full", "/dev/full", 2},
-                      OutputCase{"--record no/game.txt", "no/game.txt", 2},
-                      OutputCase{"--atlas-sheet /dev/full", "/dev/full", 1},
-                      OutputCase{"--atlas-sheet no/atlas.png", "no/atlas.png", 1}));
+                      OutputCase{"--record no/game.txt", "no/game.txt", 2}));
 
 // The times at which frames came into view, from a --frame-hashes file.
 std::map<long, double> FrameTimes(const std::filesystem::path& hashes) {

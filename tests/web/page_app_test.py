@@ -92,8 +92,6 @@ class PageAppTest(SiteTest):
             ('--headless --frames 900 --frame-hashes /play/Data.dat', None),
             ('--headless --frames 900 --screenshot 10:Data.dat', 'Data.dat'),
             ('--headless --frames 900 --config Data.dat', None),
-            ('--atlas-sheet Data.dat', 'Data.dat'),
-            ('--atlas-sheet /play/Data.dat', None),
         ] + [(link, None) for link in readme_share_links()]
         tried = {word for link, _ in links for word in link.split() if word.startswith('--')}
         self.assertLessEqual(writing_options(), tried)

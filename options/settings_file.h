@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/options.h"
-#include "app/settings_text.h"
+#include "options/options.h"
+#include "options/settings_text.h"
 
 namespace purnakka {
 

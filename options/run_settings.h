@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/options.h"
 #include "backends/window_settings.h"
+#include "options/options.h"
 #include "platform/platform.h"
 
 namespace purnakka {

@@ -1,4 +1,4 @@
-#include "app/atlas_sheet.h"
+#include "atlas_sheet/atlas_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "app/option_table.h"
+#include "options/option_table.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "app/help_words.h"
-#include "app/value_parse.h"
 #include "files/quoted_text.h"
 #include "machine/cp437.h"
+#include "options/help_words.h"
+#include "options/value_parse.h"
 
 namespace purnakka {
 namespace {
@@ -218,13 +218,6 @@ const OptionRow kRows[] = {
      .missing = "--timedemo needs an input script",
      .refusesEmpty = true,
      .store = SetName<&Options::timedemoFile>},
-    {.name = "--atlas-sheet",
-     .placeholder = "FILE",
-     .section = kHeadless,
-     .description = "draw every picture of the game enlarged into a PNG and exit",
-     .missing = "--atlas-sheet needs a file name",
-     .refusesEmpty = true,
-     .store = SetName<&Options::atlasSheetFile>},
     {.name = "--help",
      .description = "show this help and exit",
      .store = SetSwitch<&Options::help>,

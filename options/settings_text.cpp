@@ -1,4 +1,4 @@
-#include "app/settings_text.h"
+#include "options/settings_text.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 
-#include "app/value_parse.h"
 #include "files/quoted_text.h"
+#include "options/value_parse.h"
 
 namespace purnakka {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/atlas_sheet.h"
+#include "atlas_sheet/atlas_sheet.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/atlas_sheet_scenes.h"
-#include "app/sheet_canvas.h"
+#include "atlas_sheet/atlas_sheet_scenes.h"
+#include "atlas_sheet/sheet_canvas.h"
 #include "files/png_writer.h"
 #include "graphics/graphics_atlas.h"
 

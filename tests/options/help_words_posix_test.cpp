@@ -1,4 +1,4 @@
-#include "app/help_words.h"
+#include "options/help_words.h"
 
 #include <gtest/gtest.h>
 

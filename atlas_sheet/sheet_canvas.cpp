@@ -1,4 +1,4 @@
-#include "app/sheet_canvas.h"
+#include "atlas_sheet/sheet_canvas.h"
 
 #include <algorithm>
 

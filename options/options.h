@@ -26,7 +26,6 @@ struct Options {
   std::string traceFile;
   std::string timedemoFile;
   std::string frameHashFile;
-  std::string atlasSheetFile;
   std::string dataFile = "Data.dat";
   bool dataGiven = false;   // --data named the record file
   bool userRecord = false;  // the record in the user's data folder, as the menu starts the game

@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "options/settings_file.h"
 
 #include <cstring>
 #include <filesystem>
@@ -14,8 +14,7 @@ std::string SettingsFileFor(const Options& o, const std::filesystem::path& folde
   if (o.noConfig) return {};
   if (!o.configFile.empty()) return o.configFile;
   if (o.headless || !o.inputFile.empty() || !o.recordFile.empty() || !o.traceFile.empty() ||
-      !o.frameHashFile.empty() || !o.screenshots.empty() || !o.atlasSheetFile.empty() ||
-      folder.empty()) {
+      !o.frameHashFile.empty() || !o.screenshots.empty() || folder.empty()) {
     return {};
   }
   return Utf8FromPath(folder / "purnakka.conf");

@@ -1,11 +1,11 @@
-#include "app/options.h"
+#include "options/options.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/help_words.h"
-#include "app/option_table.h"
 #include "files/quoted_text.h"
+#include "options/help_words.h"
+#include "options/option_table.h"
 
 namespace purnakka {
 

@@ -5,7 +5,7 @@
 namespace purnakka {
 
 // What --help (and the manual page, drawn from the same table) says that differs from host to
-// host, in the host's own words (app/help_words_posix.cpp, _windows.cpp): where the player's
+// host, in the host's own words (options/help_words_posix.cpp, _windows.cpp): where the player's
 // settings and record are by default, and where the rest is told.
 struct HelpWords {
   std::string_view config;      // the description of --config

@@ -1,4 +1,4 @@
-#include "app/options.h"
+#include "options/options.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/help_words.h"
-#include "app/option_table.h"
+#include "options/help_words.h"
+#include "options/option_table.h"
 
 namespace purnakka {
 namespace {
@@ -177,8 +177,8 @@ OptionLines ReadmeOptionLines() {
   return lines;
 }
 
-// The options that name the player's files say where in the host's own words (app/help_words.h);
-// help_words_posix_test.cpp holds the README to the Linux program's.
+// The options that name the player's files say where in the host's own words
+// (options/help_words.h); help_words_posix_test.cpp holds the README to the Linux program's.
 bool InTheHostsWords(std::string_view description) {
   return description == kHelpWords.config || description == kHelpWords.data ||
          description == kHelpWords.userRecord;

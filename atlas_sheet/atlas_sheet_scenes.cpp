@@ -1,4 +1,4 @@
-#include "app/atlas_sheet_scenes.h"
+#include "atlas_sheet/atlas_sheet_scenes.h"
 
 #include <cmath>
 

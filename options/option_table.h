@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/options.h"
+#include "options/options.h"
 
 namespace purnakka {
 

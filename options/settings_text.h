@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/options.h"
+#include "options/options.h"
 
 namespace purnakka {
 
-// The text of the settings file, purnakka.conf (app/settings_file.h keeps it on disk): what a
+// The text of the settings file, purnakka.conf (options/settings_file.h keeps it on disk): what a
 // player sets once (the window, the language, the speed, the keys and the controller's
 // controls), as plain "name = value" lines with comments.
 

@@ -1,4 +1,4 @@
-#include "app/run_settings.h"
+#include "options/run_settings.h"
 
 #include "graphics/app_icon.h"
 

@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "options/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +270,6 @@ TEST(SettingsFileTest, WhichRunsUseOne) {
       {{"--trace", "-"}, ""},
       {{"--frame-hashes", "-"}, ""},
       {{"--headless", "--screenshot", "1:a.png"}, ""},
-      {{"--atlas-sheet", "a.png"}, ""},
   };
   for (const auto& [args, file] : rows) {
     const OptionsResult r = ParseOptions(args);
