@@ -10,6 +10,7 @@
 #include "app/player_messages.h"
 #include "app/program_session.h"
 #include "app/window_choice.h"
+#include "options/option_table.h"
 #include "options/options.h"
 #include "options/settings_file.h"
 
@@ -26,12 +27,10 @@ int Fail(const std::string& message, int status = 2, bool dialog = false) {
 }
 
 // Whether a command line that cannot be read meant a window run: one that asks for no window,
-// or only for a text or a picture, has someone to read standard error.
+// or only for a text, has someone to read standard error.
 bool MeantAWindow(const std::vector<std::string>& arguments) {
   for (const std::string& a : arguments) {
-    if (a == "--headless" || a == "--timedemo" || a == "--help" || a == "--version") {
-      return false;
-    }
+    if (const OptionRow* row = FindOptionRow(a); row && row->windowless) return false;
   }
   return true;
 }

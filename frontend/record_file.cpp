@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "files/damaged_file.h"
-#include "files/quoted_text.h"
+#include "files/message_text.h"
 #include "files/record_lock.h"
 #include "files/text_files.h"
 #include "files/utf8_path.h"

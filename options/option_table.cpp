@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "files/quoted_text.h"
+#include "files/message_text.h"
 #include "machine/cp437.h"
 #include "options/help_words.h"
 #include "options/value_parse.h"
@@ -11,19 +11,34 @@
 namespace purnakka {
 namespace {
 
-std::string Quoted(const std::string& value) {
-  return QuotedText(value);
+// "NAME takes WHAT, not VALUE", the name as the player wrote it and the value quoted.
+std::string Refused(const GivenValue& given, std::string_view takes) {
+  return std::string(given.name) + " takes " + std::string(takes) + ", not " +
+         QuotedText(given.value);
 }
 
+std::optional<bool> YesOrNo(const std::string& value) {
+  if (value == "yes") return true;
+  if (value == "no") return false;
+  return std::nullopt;
+}
+
+// A switch of the command line; the settings file says yes or no.
 template <bool Options::*field>
-std::string SetSwitch(Options& o, const std::string&) {
-  o.*field = true;
+std::string SetSwitch(Options& o, const GivenValue& given) {
+  if (!given.inFile) {
+    o.*field = true;
+    return {};
+  }
+  const std::optional<bool> on = YesOrNo(given.value);
+  if (!on) return Refused(given, "yes or no");
+  o.*field = *on;
   return {};
 }
 
 template <std::string Options::*field>
-std::string SetName(Options& o, const std::string& value) {
-  o.*field = value;
+std::string SetName(Options& o, const GivenValue& given) {
+  o.*field = given.value;
   return {};
 }
 
@@ -39,43 +54,95 @@ const OptionRow kRows[] = {
      .section = kWindow,
      .description = "window size: N times 320 x 240, at most what the display holds (default 3)",
      .missing = "--scale needs a number",
-     .store = [](Options& o, const std::string& v) -> std::string {
-       auto scale = ParseWhole<int>(v, 1, 16);
-       if (!scale) return "--scale takes a whole number from 1 to 16, not " + Quoted(v);
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       auto scale = ParseWhole<int>(given.value, 1, 16);
+       if (!scale) return Refused(given, "a whole number from 1 to 16");
        o.scale = *scale;
-       o.windowWidth = o.windowHeight = 0;  // the scale asked for wins over a remembered size
+       // The scale asked for on the command line wins over a remembered size.
+       if (!given.inFile) o.windowWidth = o.windowHeight = 0;
        return {};
-     }},
+     },
+     .key = "scale",
+     .comment = "The window's size: scale times 320x240 (320x200 unstretched), 1 to 16, at most "
+                "what the display holds.",
+     .fileDefault = "3"},
+    {.store = [](Options& o, const GivenValue& given) -> std::string {
+       const std::string& v = given.value;
+       if (v.empty()) {
+         o.windowWidth = o.windowHeight = 0;
+         return {};
+       }
+       const std::size_t x = v.find('x');
+       auto width =
+           x == std::string::npos ? std::nullopt : ParseWhole<int>(v.substr(0, x), 1, 65535);
+       auto height =
+           x == std::string::npos ? std::nullopt : ParseWhole<int>(v.substr(x + 1), 1, 65535);
+       if (!width || !height) return Refused(given, "WIDTHxHEIGHT in pixels (such as 960x720)");
+       o.windowWidth = *width;
+       o.windowHeight = *height;
+       return {};
+     },
+     .key = "window_size",
+     .comment = "The window's size in pixels, WIDTHxHEIGHT, as you left it: the game writes it "
+                "when you resize the window, and it wins over the scale. Empty for the scale's "
+                "size."},
     {.name = "--fullscreen",
      .section = kWindow,
      .description = "start in full screen (Alt+Enter switches at any time)",
-     .store = SetSwitch<&Options::fullscreen>},
+     .store = SetSwitch<&Options::fullscreen>,
+     .key = "fullscreen",
+     .comment = "yes to start in full screen (Alt+Enter switches at any time).",
+     .fileDefault = "no"},
     {.name = "--no-aspect",
      .section = kWindow,
      .description = "show the 320 x 200 picture unstretched instead of at 4:3",
-     .store = SetSwitch<&Options::noAspect>},
-    {.name = "--speed",
-     .placeholder = "PERCENT",
-     .section = kWindow,
-     .description = "game speed, 100 is the original pace (23.3 frames a second)",
-     .missing = "--speed needs a percentage",
-     .store = [](Options& o, const std::string& v) -> std::string {
-       auto speed = ParseNumber(v, 1, 10000);
-       if (!speed) return "--speed takes a percentage from 1 to 10000, not " + Quoted(v);
-       o.speedPercent = *speed;
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       if (!given.inFile) {
+         o.noAspect = true;
+         return {};
+       }
+       if (given.value != "4:3" && given.value != "unstretched")
+         return Refused(given, "4:3 or unstretched");
+       o.noAspect = given.value == "unstretched";
        return {};
-     }},
+     },
+     .key = "aspect",
+     .comment = "4:3 shows the 200 lines at the shape a CRT gave them; unstretched shows 320x200 "
+                "as it is.",
+     .fileDefault = "4:3"},
+    {.store = SetSwitch<&Options::pauseWhenAway>,
+     .key = "pause_when_away",
+     .comment = "yes: in play, the game pauses as P does when its window loses the focus "
+                "(another window comes in front); no: it plays on.",
+     .fileDefault = "yes"},
     {.name = "--lang",
      .placeholder = "LANG",
      .section = kWindow,
      .description = "language of the texts on screen: fi Finnish (default) or en English",
      .missing = "--lang needs fi or en",
-     .store = [](Options& o, const std::string& v) -> std::string {
-       auto language = LanguageNamed(v);
-       if (!language) return "--lang takes fi or en, not " + Quoted(v);
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       auto language = LanguageNamed(given.value);
+       if (!language) return Refused(given, "fi or en");
        o.language = *language;
        return {};
-     }},
+     },
+     .key = "language",
+     .comment = "The language of the texts on screen: fi Finnish (the game's own) or en English.",
+     .fileDefault = "fi"},
+    {.name = "--speed",
+     .placeholder = "PERCENT",
+     .section = kWindow,
+     .description = "game speed, 100 is the original pace (23.3 frames a second)",
+     .missing = "--speed needs a percentage",
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       auto speed = ParseNumber(given.value, 1, 10000);
+       if (!speed) return Refused(given, "a percentage from 1 to 10000");
+       o.speedPercent = *speed;
+       return {};
+     },
+     .key = "speed",
+     .comment = "The game's speed in percent: 100 is the original pace (23.3 frames a second).",
+     .fileDefault = "100"},
     {.name = "--autoplay",
      .section = kWindow,
      .description = "the autopilot plays in place of the keyboard, game after game",
@@ -85,9 +152,9 @@ const OptionRow kRows[] = {
      .section = kWindow,
      .description = "the autopilot plays N games, then quits on the title screen",
      .missing = "--autoplay-games needs a number",
-     .store = [](Options& o, const std::string& v) -> std::string {
-       auto games = ParseWhole<int>(v, 1, 1000000);
-       if (!games) return "--autoplay-games takes a whole number of at least 1, not " + Quoted(v);
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       auto games = ParseWhole<int>(given.value, 1, 1000000);
+       if (!games) return Refused(given, "a whole number of at least 1");
        o.autoplay = true;
        o.autoplayGames = *games;
        return {};
@@ -97,8 +164,8 @@ const OptionRow kRows[] = {
      .section = kWindow,
      .description = "the autopilot starts its games with this password",
      .missing = "--autoplay-password needs a text",
-     .store = [](Options& o, const std::string& v) -> std::string {
-       auto typed = Utf8ToCp437(v);
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       auto typed = Utf8ToCp437(given.value);
        if (!typed) return "--autoplay-password: a character that code page 437 lacks";
        o.autoplay = true;
        o.autoplayPassword = *typed;
@@ -122,8 +189,8 @@ const OptionRow kRows[] = {
      .description = kHelpWords.data,
      .missing = "--data needs a file name",
      .refusesEmpty = true,
-     .store = [](Options& o, const std::string& v) -> std::string {
-       o.dataFile = v;
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       o.dataFile = given.value;
        o.dataGiven = true;
        return {};
      }},
@@ -136,9 +203,9 @@ const OptionRow kRows[] = {
      .section = kRecords,
      .description = "fix the random seed (otherwise it comes from the clock)",
      .missing = "--seed needs a number",
-     .store = [](Options& o, const std::string& v) -> std::string {
-       auto seed = ParseWhole<std::uint32_t>(v, 0, 0xFFFFFFFFu);
-       if (!seed) return "--seed takes a whole number from 0 to 4294967295, not " + Quoted(v);
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       auto seed = ParseWhole<std::uint32_t>(given.value, 0, 0xFFFFFFFFu);
+       if (!seed) return Refused(given, "a whole number from 0 to 4294967295");
        o.seed = *seed;
        return {};
      }},
@@ -173,15 +240,16 @@ const OptionRow kRows[] = {
     {.name = "--headless",
      .section = kHeadless,
      .description = "run without a window on a virtual clock, as fast as possible",
-     .store = SetSwitch<&Options::headless>},
+     .store = SetSwitch<&Options::headless>,
+     .windowless = true},
     {.name = "--frames",
      .placeholder = "N",
      .section = kHeadless,
      .description = "end a headless run after N presented frames (default 100000)",
      .missing = "--frames needs a number",
-     .store = [](Options& o, const std::string& v) -> std::string {
-       auto frames = ParseWhole<std::int64_t>(v, 1, std::int64_t{1} << 40);
-       if (!frames) return "--frames takes a whole number of at least 1, not " + Quoted(v);
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       auto frames = ParseWhole<std::int64_t>(given.value, 1, std::int64_t{1} << 40);
+       if (!frames) return Refused(given, "a whole number of at least 1");
        o.frames = *frames;
        return {};
      }},
@@ -190,9 +258,9 @@ const OptionRow kRows[] = {
      .section = kHeadless,
      .description = "time of day at which the headless clock starts (default 43200, noon)",
      .missing = "--clock needs the seconds since midnight",
-     .store = [](Options& o, const std::string& v) -> std::string {
-       auto clock = ParseNumber(v, 0, 86399.99);
-       if (!clock) return "--clock takes seconds since midnight, 0 to 86399, not " + Quoted(v);
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       auto clock = ParseNumber(given.value, 0, 86399.99);
+       if (!clock) return Refused(given, "seconds since midnight, 0 to 86399");
        o.clock = *clock;
        return {};
      }},
@@ -201,13 +269,13 @@ const OptionRow kRows[] = {
      .section = kHeadless,
      .description = "save the page on view after presented frame N as a PNG (repeatable)",
      .missing = "--screenshot needs FRAME:FILE",
-     .store = [](Options& o, const std::string& v) -> std::string {
+     .store = [](Options& o, const GivenValue& given) -> std::string {
+       const std::string& v = given.value;
        const std::size_t colon = v.find(':');
        auto frame = colon == std::string::npos
                         ? std::nullopt
                         : ParseWhole<std::int64_t>(v.substr(0, colon), 0, std::int64_t{1} << 40);
-       if (!frame || colon + 1 >= v.size())
-         return "--screenshot takes FRAME:FILE, not " + Quoted(v);
+       if (!frame || colon + 1 >= v.size()) return Refused(given, "FRAME:FILE");
        o.screenshots[*frame] = v.substr(colon + 1);
        return {};
      }},
@@ -217,14 +285,17 @@ const OptionRow kRows[] = {
      .description = "play an input script headless as fast as possible and print the speed",
      .missing = "--timedemo needs an input script",
      .refusesEmpty = true,
-     .store = SetName<&Options::timedemoFile>},
+     .store = SetName<&Options::timedemoFile>,
+     .windowless = true},
     {.name = "--help",
      .description = "show this help and exit",
      .store = SetSwitch<&Options::help>,
-     .alias = "-h"},
+     .alias = "-h",
+     .windowless = true},
     {.name = "--version",
      .description = "show the name and version and exit",
-     .store = SetSwitch<&Options::version>},
+     .store = SetSwitch<&Options::version>,
+     .windowless = true},
 };
 
 }  // namespace
@@ -234,8 +305,17 @@ std::span<const OptionRow> OptionRows() {
 }
 
 const OptionRow* FindOptionRow(std::string_view word) {
+  if (word.empty()) return nullptr;
   for (const OptionRow& row : kRows) {
     if (word == row.name || (!row.alias.empty() && word == row.alias)) return &row;
+  }
+  return nullptr;
+}
+
+const OptionRow* FindSettingRow(std::string_view key) {
+  if (key.empty()) return nullptr;
+  for (const OptionRow& row : kRows) {
+    if (key == row.key) return &row;
   }
   return nullptr;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "files/quoted_text.h"
+#include "files/message_text.h"
 #include "options/help_words.h"
 #include "options/option_table.h"
 
@@ -13,27 +13,9 @@ namespace {
 
 constexpr std::size_t kHelpWidth = 80;
 
-// The words of `text` after `start` (which may be longer than `indent`), as lines within the
-// width, each line after the first indented.
-std::string Wrapped(std::string start, std::string_view text, std::size_t indent) {
-  std::string out;
-  std::string line = std::move(start);
-  bool lineHasWords = false;
-  while (!text.empty()) {
-    const std::size_t space = text.find(' ');
-    const std::string_view word = text.substr(0, space);
-    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-    if (word.empty()) continue;
-    if (lineHasWords && line.size() + 1 + word.size() > kHelpWidth) {
-      out += line + "\n";
-      line = std::string(indent, ' ');
-      lineHasWords = false;
-    }
-    if (lineHasWords) line += ' ';
-    line += word;
-    lineHasWords = true;
-  }
-  return out + line + "\n";
+// The words after `start`, within the help's width, the lines after the first indented.
+std::string Wrapped(const std::string& start, std::string_view text, std::size_t indent) {
+  return WrappedText(text, kHelpWidth, start, std::string(indent, ' '));
 }
 
 }  // namespace
@@ -48,6 +30,7 @@ std::string UsageText() {
   constexpr std::size_t kDescriptionColumn = 23;
   std::string_view section = "-";
   for (const OptionRow& row : OptionRows()) {
+    if (row.name.empty()) continue;  // the settings file's alone
     if (row.section != section) {
       section = row.section;
       text += "\n";
@@ -86,7 +69,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, Options ba
       value = arguments[++i];
       if (row->refusesEmpty && value.empty()) return fail(std::string(row->missing));
     }
-    std::string refusal = row->store(o, value);
+    std::string refusal = row->store(o, GivenValue{arg, value, false});
     if (!refusal.empty()) return fail(std::move(refusal));
   }
   if (!o.timedemoFile.empty()) {

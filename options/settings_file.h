@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "options/options.h"
-#include "options/settings_text.h"
+#include "options/settings_reader.h"
+#include "options/settings_writer.h"
 
 namespace purnakka {
 

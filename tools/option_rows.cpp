@@ -7,6 +7,7 @@
 
 int main() {
   for (const purnakka::OptionRow& row : purnakka::OptionRows()) {
+    if (row.name.empty()) continue;  // a setting of the settings file alone
     const std::string line = std::string(row.name) + "\t" + std::string(row.alias) + "\t" +
                              std::string(row.placeholder) + "\t" + std::string(row.section) + "\t" +
                              std::string(row.description) + "\n";

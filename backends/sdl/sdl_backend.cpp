@@ -13,6 +13,7 @@
 #include "backends/page_scaler.h"
 #include "backends/sdl/sdl_events.h"
 #include "backends/window_size.h"
+#include "files/message_text.h"
 #include "host_input/key_table.h"
 #include "machine/palette.h"
 
@@ -104,28 +105,8 @@ std::string Wrapped(std::string_view message) {
 #ifdef _WIN32
   return std::string(message);
 #else
-  constexpr std::size_t kColumns = 72;
-  std::string text;
-  std::size_t column = 0;
-  while (!message.empty()) {
-    const std::size_t end = message.find_first_of(" \n");
-    const std::string_view word = message.substr(0, end);
-    if (column > 0 && column + 1 + word.size() > kColumns) {
-      text += '\n';
-      column = 0;
-    } else if (column > 0) {
-      text += ' ';
-      ++column;
-    }
-    text += word;
-    column += word.size();
-    if (end == std::string_view::npos) break;
-    if (message[end] == '\n') {
-      text += '\n';
-      column = 0;
-    }
-    message.remove_prefix(end + 1);
-  }
+  std::string text = WrappedText(message, 72);
+  text.pop_back();  // the last line's newline
   return text;
 #endif
 }

@@ -184,21 +184,32 @@ bool InTheHostsWords(std::string_view description) {
          description == kHelpWords.userRecord;
 }
 
+// The rows of the command line's options, in --help's order.
+std::vector<const OptionRow*> CommandLineRows() {
+  std::vector<const OptionRow*> rows;
+  for (const OptionRow& row : OptionRows()) {
+    if (!row.name.empty()) rows.push_back(&row);
+  }
+  return rows;
+}
+
 TEST(OptionTableTest, TheReadmeListsTheOptionsAsHelpDoes) {
   const OptionLines help = HelpOptionLines();
-  ASSERT_EQ(help.size(), OptionRows().size());
+  const std::vector<const OptionRow*> rows = CommandLineRows();
+  ASSERT_EQ(help.size(), rows.size());
   const OptionLines readme = ReadmeOptionLines();
   ASSERT_EQ(readme.size(), help.size());
   for (std::size_t i = 0; i < help.size(); ++i) {
     EXPECT_EQ(readme[i].first, help[i].first);
-    if (!InTheHostsWords(OptionRows()[i].description)) {
+    if (!InTheHostsWords(rows[i]->description)) {
       EXPECT_EQ(readme[i].second, help[i].second);
     }
   }
 }
 
 TEST(OptionTableTest, EveryRowIsParsedAndDescribed) {
-  for (const OptionRow& row : OptionRows()) {
+  for (const OptionRow* option : CommandLineRows()) {
+    const OptionRow& row = *option;
     EXPECT_EQ(FindOptionRow(row.name), &row) << row.name;
     EXPECT_FALSE(row.description.empty()) << row.name;
     EXPECT_EQ(row.description.find('\n'), std::string_view::npos) << row.name;
@@ -210,6 +221,22 @@ TEST(OptionTableTest, EveryRowIsParsedAndDescribed) {
       EXPECT_EQ(r.error, row.missing) << row.name;
     }
   }
+}
+
+// Every line of the settings file is found by its name, says what it is in the file the game
+// writes, and takes the default written there.
+TEST(OptionTableTest, EverySettingOfTheFileTakesItsOwnDefault) {
+  int settings = 0;
+  for (const OptionRow& row : OptionRows()) {
+    if (row.key.empty()) continue;
+    ++settings;
+    EXPECT_EQ(FindSettingRow(row.key), &row) << row.key;
+    EXPECT_FALSE(row.comment.empty()) << row.key;
+    Options o;
+    const std::string value(row.fileDefault);
+    EXPECT_EQ(row.store(o, GivenValue{row.key, value, true}), "") << row.key;
+  }
+  EXPECT_GT(settings, 0);
 }
 
 }  // namespace

@@ -13,4 +13,10 @@ namespace purnakka {
 // characters is cut there, with "..." and its whole length in bytes.
 std::string QuotedText(std::string_view text, std::size_t longest = 40);
 
+// The words of `text` as lines of at most `width` characters (a longer word alone on a line),
+// each ended by a newline; a newline of the text ends its line there. The first line follows
+// `lead`, which is on it already, the others `prefix` (the help's indent, a comment's "# ").
+std::string WrappedText(std::string_view text, std::size_t width, std::string_view lead = {},
+                        std::string_view prefix = {});
+
 }  // namespace purnakka

@@ -1,4 +1,4 @@
-#include "files/quoted_text.h"
+#include "files/message_text.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,37 @@ TEST(QuotedText, TenMegabytesAreSaidInAFewBytes) {
   const std::string quoted = QuotedText(huge);
   EXPECT_EQ(quoted, "\"" + std::string(40, '9') + "...\" (10485760 bytes)");
 }
+
+struct WrapCase {
+  const char* name;
+  std::string text;
+  std::size_t width;
+  std::string lead, prefix;
+  std::string wrapped;
+};
+
+class WrappedTextTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrappedTextTest, BreaksAtSpacesWithinTheWidth) {
+  const WrapCase& c = GetParam();
+  EXPECT_EQ(WrappedText(c.text, c.width, c.lead, c.prefix), c.wrapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WrappedTextTest,
+    ::testing::Values(
+        WrapCase{"Fits", "aa bb", 5, "", "", "aa bb\n"},
+        WrapCase{"OneOver", "aa bb", 4, "", "", "aa\nbb\n"},
+        WrapCase{"ALongWordStandsAlone", "a bbbbbb c", 4, "", "", "a\nbbbbbb\nc\n"},
+        // The help: the synopsis leads, the description's next lines indented under it.
+        WrapCase{"AfterALead", "one two three", 12, "  -x  ", "      ",
+                 "  -x  one\n      two\n      three\n"},
+        // A comment of the settings file.
+        WrapCase{"Commented", "one two three", 9, "# ", "# ", "# one two\n# three\n"},
+        // A dialog's paragraphs.
+        WrapCase{"Paragraphs", "a b\n\nc", 10, "", "", "a b\n\nc\n"},
+        WrapCase{"SpacesCollapse", "a   b", 10, "", "", "a b\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace purnakka

@@ -1,4 +1,4 @@
-#include "files/quoted_text.h"
+#include "files/message_text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +60,34 @@ std::string QuotedText(std::string_view text, std::size_t longest) {
     out.insert(out.size() - 1, "...");
     out += " (" + std::to_string(text.size()) + " bytes)";
   }
+  return out;
+}
+
+std::string WrappedText(std::string_view text, std::size_t width, std::string_view lead,
+                        std::string_view prefix) {
+  std::string out;
+  std::string line(lead);
+  bool words = false;  // on the line after its lead or prefix
+  const auto end = [&] {
+    out += line;
+    out += '\n';
+    line = std::string(prefix);
+    words = false;
+  };
+  while (true) {
+    const std::size_t stop = text.find_first_of(" \n");
+    const std::string_view word = text.substr(0, stop);
+    if (!word.empty()) {
+      if (words && line.size() + 1 + word.size() > width) end();
+      if (words) line += ' ';
+      line += word;
+      words = true;
+    }
+    if (stop == std::string_view::npos) break;
+    if (text[stop] == '\n') end();
+    text.remove_prefix(stop + 1);
+  }
+  end();
   return out;
 }
 
