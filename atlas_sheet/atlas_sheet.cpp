@@ -6,8 +6,8 @@
 
 #include "atlas_sheet/atlas_sheet_scenes.h"
 #include "atlas_sheet/sheet_canvas.h"
-#include "files/png_writer.h"
 #include "graphics/graphics_atlas.h"
+#include "outputs/png_writer.h"
 
 namespace purnakka {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "files/png_writer.h"
 #include "graphics/app_icon.h"
+#include "outputs/png_writer.h"
 
 namespace {
 

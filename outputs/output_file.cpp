@@ -1,4 +1,4 @@
-#include "files/output_file.h"
+#include "outputs/output_file.h"
 
 #include <iostream>
 

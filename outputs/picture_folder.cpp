@@ -1,4 +1,4 @@
-#include "files/picture_folder.h"
+#include "outputs/picture_folder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "files/known_folders.h"
-#include "files/png_writer.h"
 #include "files/utf8_path.h"
+#include "outputs/png_writer.h"
 
 namespace purnakka {
 std::filesystem::path NextPictureName(const std::filesystem::path& folder) {

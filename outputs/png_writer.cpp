@@ -1,4 +1,4 @@
-#include "files/png_writer.h"
+#include "outputs/png_writer.h"
 
 #include <png.h>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/output_file.h"
+#include "outputs/output_file.h"
 
 namespace purnakka {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/png_writer.h"
 #include "machine/palette.h"
+#include "outputs/png_writer.h"
 
 namespace purnakka {
 namespace {

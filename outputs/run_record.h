@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "files/output_file.h"
-#include "files/script_recorder.h"
 #include "machine/pc_display.h"
+#include "outputs/output_file.h"
+#include "outputs/script_recorder.h"
 
 namespace purnakka {
 

@@ -1,4 +1,4 @@
-#include "files/script_recorder.h"
+#include "outputs/script_recorder.h"
 
 #include <cstdio>
 

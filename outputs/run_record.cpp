@@ -1,4 +1,4 @@
-#include "files/run_record.h"
+#include "outputs/run_record.h"
 
 #include <cstdio>
 
