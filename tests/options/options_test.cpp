@@ -223,6 +223,33 @@ TEST(OptionTableTest, EveryRowIsParsedAndDescribed) {
   }
 }
 
+// The settings of the README's table ("| `scale` | ... (3) |"), each with its default, in the
+// order of the file the game writes; the bindings' lines last.
+std::vector<std::pair<std::string, std::string>> ReadmeSettings() {
+  std::vector<std::pair<std::string, std::string>> settings;
+  std::ifstream readme(PURNAKKA_SOURCE_DIR "/README.md");
+  bool inSettings = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("## ", 0) == 0) inSettings = line == "## Settings";
+    if (!inSettings || line.rfind("| `", 0) != 0) continue;
+    const std::string name = line.substr(3, line.find('`', 3) - 3);
+    if (name.find('.') != std::string::npos) continue;
+    const std::size_t open = line.rfind('(');
+    settings.emplace_back(name, line.substr(open + 1, line.rfind(')') - open - 1));
+  }
+  return settings;
+}
+
+TEST(OptionTableTest, TheReadmeListsTheSettingsAsTheFileDoes) {
+  std::vector<std::pair<std::string, std::string>> file;
+  for (const OptionRow& row : OptionRows()) {
+    if (!row.key.empty()) {
+      file.emplace_back(row.key, row.fileDefault.empty() ? "empty" : row.fileDefault);
+    }
+  }
+  EXPECT_EQ(ReadmeSettings(), file);
+}
+
 // Every line of the settings file is found by its name, says what it is in the file the game
 // writes, and takes the default written there.
 TEST(OptionTableTest, EverySettingOfTheFileTakesItsOwnDefault) {
