@@ -28,8 +28,13 @@ target_link_options(purnakka_node PRIVATE
 # The site: the page, the program, the icons, the service worker and the compressed copies, put
 # together by make_site.py whenever any of them changes (a page.js changed alone included).
 set(PURNAKKA_SITE_SOURCES ${PURNAKKA_WEB_DIR}/index.html ${PURNAKKA_WEB_DIR}/page.js
-    ${PURNAKKA_WEB_DIR}/page_texts.js
-    ${PURNAKKA_WEB_DIR}/page_storage.js ${PURNAKKA_WEB_DIR}/page_loading.js
+    ${PURNAKKA_WEB_DIR}/page_picture.js ${PURNAKKA_WEB_DIR}/page_keys.js
+    ${PURNAKKA_WEB_DIR}/page_touch.js ${PURNAKKA_WEB_DIR}/page_pads.js
+    ${PURNAKKA_WEB_DIR}/page_menus.js ${PURNAKKA_WEB_DIR}/page_messages.js
+    ${PURNAKKA_WEB_DIR}/page_status.js ${PURNAKKA_WEB_DIR}/page_language.js
+    ${PURNAKKA_WEB_DIR}/page_run.js ${PURNAKKA_WEB_DIR}/page_settings.js
+    ${PURNAKKA_WEB_DIR}/page_record.js ${PURNAKKA_WEB_DIR}/page_lock.js
+    ${PURNAKKA_WEB_DIR}/page_loading.js ${PURNAKKA_WEB_DIR}/page_texts.js
     ${PURNAKKA_WEB_DIR}/page.css
     ${PURNAKKA_WEB_DIR}/manifest.webmanifest
     ${PURNAKKA_WEB_DIR}/service_worker.js ${PURNAKKA_WEB_DIR}/make_site.py)

@@ -234,7 +234,10 @@ class PageAppTest(SiteTest):
         driver = browser.driver
         # Every row of the table in both, with the same values to fill in.
         browser.play(self.site)
-        rows = driver.execute_script('return PurnakkaTexts.rows')
+        rows = browser.run_async("""
+          const done = arguments[arguments.length - 1];
+          import('./page_texts.js').then(function (texts) { done(texts.rows); });
+        """)
         for name, (finnish, english) in rows.items():
             self.assertTrue(finnish and english, name)
             self.assertEqual(sorted(re.findall(r'\{[0-9]\}', finnish)),
