@@ -20,9 +20,9 @@
 namespace purnakka {
 namespace {
 
-std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
+Result<std::unique_ptr<Backend>> MakeBackend(const Options& o) {
   if (o.headless) return std::make_unique<HeadlessBackend>(o.clock.value_or(12 * 3600.0));
-  return OpenWindow(WindowSettingsFor(o), error);
+  return OpenWindow(WindowSettingsFor(o));
 }
 
 // Remembers what the player changed of the window in play.
@@ -34,8 +34,8 @@ void RememberWindow(const std::string& file, const std::optional<WindowShape>& o
     changes.emplace_back("fullscreen", YesNo(left->fullscreen));
   if (left->width != opened->width || left->height != opened->height)
     changes.emplace_back("window_size", WindowSizeValue(left->width, left->height));
-  if (const std::string failed = RememberSettings(file, changes); !failed.empty()) {
-    notices.Tell("the window is not remembered: " + failed);
+  if (const Result<> remembered = RememberSettings(file, changes); !remembered) {
+    notices.Tell("the window is not remembered: " + remembered.failure().reason);
     notices.Show();
   }
 }
@@ -99,12 +99,12 @@ std::unique_ptr<ProgramSession> ProgramSession::Start(const Options& o,
     return nullptr;
   }
 
-  std::string error;
-  run->backend_ = MakeBackend(o, error);
-  if (!run->backend_) {
-    status = run->Fail(error, 1);
+  Result<std::unique_ptr<Backend>> backend = MakeBackend(o);
+  if (!backend) {
+    status = run->Fail(backend.failure().reason, 1);
     return nullptr;
   }
+  run->backend_ = std::move(*backend);
   run->opened_ = run->backend_->Shape();
   run->started_ = std::chrono::steady_clock::now();
   run->platform_ = std::make_unique<Platform>(*run->backend_, settings);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backends/window_settings.h"
+#include "machine/result.h"
 #include "platform/backend.h"
 
 namespace purnakka {
@@ -12,8 +13,8 @@ class ProgramSession;
 
 // The window of this build, for the runs that are not headless: SDL's on the desktop, the page
 // in the browser, none in a build with neither (app/window_choice_sdl.cpp, _page.cpp, _none.cpp;
-// the build links the one it has).
-std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string& error);
+// the build links the one it has); or why none opens.
+Result<std::unique_ptr<Backend>> OpenWindow(const WindowSettings& settings);
 
 // An error or a notice in a dialog of its own, before the window opens or after it closed, for a
 // run whose standard error may go unseen; nothing where the build has no dialogs.

@@ -5,9 +5,8 @@
 
 namespace purnakka {
 
-std::unique_ptr<Backend> OpenWindow(const WindowSettings&, std::string& error) {
-  error = "this build has no window; use --headless";
-  return nullptr;
+Result<std::unique_ptr<Backend>> OpenWindow(const WindowSettings&) {
+  return Failure{0, "this build has no window; use --headless"};
 }
 
 void ShowDialog(Backend::Message, const std::string&) {}

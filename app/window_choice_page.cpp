@@ -138,8 +138,8 @@ class PageHost {
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string& error) {
-  return OpenWebBackend(settings, error);
+Result<std::unique_ptr<Backend>> OpenWindow(const WindowSettings& settings) {
+  return OpenWebBackend(settings);
 }
 
 // The page shows standard error in its own status line.

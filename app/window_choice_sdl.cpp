@@ -6,8 +6,8 @@
 
 namespace purnakka {
 
-std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string& error) {
-  return OpenSdlBackend(settings, error);
+Result<std::unique_ptr<Backend>> OpenWindow(const WindowSettings& settings) {
+  return OpenSdlBackend(settings);
 }
 
 void ShowDialog(Backend::Message kind, const std::string& message) {

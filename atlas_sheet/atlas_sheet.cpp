@@ -142,7 +142,7 @@ bool WriteAtlasSheet(const std::string& path) {
     sheet.Page(x, y + kLine + 4, scenes[i].page, kSceneScale);
     sheet.Frame(x - 1, y + kLine + 3, sceneWidth + 2, sceneHeight + 2, kBorder);
   }
-  return WriteRgbPng(path, sheet.rgb(), sheet.width(), sheet.height());
+  return static_cast<bool>(WriteRgbPng(path, sheet.rgb(), sheet.width(), sheet.height()));
 }
 
 }  // namespace purnakka

@@ -7,27 +7,20 @@
 
 namespace purnakka {
 
-std::optional<std::string> MoveDamagedAside(const std::string& path) {
+Result<std::string> MoveDamagedAside(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::path file = fs::canonical(PathFromUtf8(path), error);
-  if (error) {
-    errno = error.value();
-    return std::nullopt;
-  }
+  if (error) return SystemFailure(error.value());
   for (int n = 1; n < 1000; ++n) {
     fs::path aside = file;
     aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
     if (fs::exists(fs::symlink_status(aside, error))) continue;
     fs::rename(file, aside, error);
-    if (error) {
-      errno = error.value();
-      return std::nullopt;
-    }
+    if (error) return SystemFailure(error.value());
     return Utf8FromPath(aside);
   }
-  errno = EEXIST;
-  return std::nullopt;
+  return SystemFailure(EEXIST);
 }
 
 }  // namespace purnakka

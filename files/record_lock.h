@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "machine/result.h"
+
 namespace purnakka {
 
 // An exclusive hold on the record for one read-again, merge and write, so that two copies of the
@@ -11,10 +13,10 @@ namespace purnakka {
 // one.
 class RecordLock {
  public:
-  // Waits until no other copy holds the record, then holds it until destroyed. Nothing, with a
-  // one-line reason in `error` and errno set to the cause, when the hold cannot be had (no lock
-  // file can be made beside the record, say).
-  static std::unique_ptr<RecordLock> Take(const std::string& recordPath, std::string& error);
+  // Waits until no other copy holds the record, then holds it until destroyed. The Failure, its
+  // reason naming the lock file, when the hold cannot be had (no lock file can be made beside the
+  // record, say).
+  static Result<std::unique_ptr<RecordLock>> Take(const std::string& recordPath);
   virtual ~RecordLock() = default;
   // False while the hold is still to come: the page asks the browser for it, and the game waits
   // until it is given. Elsewhere Take waits itself.

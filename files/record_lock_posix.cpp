@@ -34,22 +34,18 @@ std::string LockFileFor(const std::string& recordPath) {
 
 }  // namespace
 
-std::unique_ptr<RecordLock> RecordLock::Take(const std::string& recordPath, std::string& error) {
+Result<std::unique_ptr<RecordLock>> RecordLock::Take(const std::string& recordPath) {
   const std::string lockPath = LockFileFor(recordPath);
   const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     const int cause = errno;
-    error = "cannot make the lock file " + lockPath + ": " + std::strerror(cause);
-    errno = cause;
-    return nullptr;
+    return Failure{cause, "cannot make the lock file " + lockPath + ": " + std::strerror(cause)};
   }
   while (::flock(fd, LOCK_EX) != 0) {
     if (errno == EINTR) continue;
     const int cause = errno;
-    error = "cannot lock " + lockPath + ": " + std::strerror(cause);
     ::close(fd);
-    errno = cause;
-    return nullptr;
+    return Failure{cause, "cannot lock " + lockPath + ": " + std::strerror(cause)};
   }
   return std::make_unique<FileLock>(fd);
 }

@@ -39,7 +39,7 @@ class PageLock final : public RecordLock {
 
 }  // namespace
 
-std::unique_ptr<RecordLock> RecordLock::Take(const std::string& recordPath, std::string&) {
+Result<std::unique_ptr<RecordLock>> RecordLock::Take(const std::string& recordPath) {
   const bool page = purnakka_page_keeps_records() != 0;
   if (page) purnakka_page_take_record(recordPath.c_str());
   return std::make_unique<PageLock>(page);

@@ -46,7 +46,7 @@ std::string Reason(DWORD error) {
 
 }  // namespace
 
-std::unique_ptr<RecordLock> RecordLock::Take(const std::string& recordPath, std::string& error) {
+Result<std::unique_ptr<RecordLock>> RecordLock::Take(const std::string& recordPath) {
   std::error_code ignored;
   std::filesystem::path real = std::filesystem::weakly_canonical(PathFromUtf8(recordPath), ignored);
   if (real.empty()) real = PathFromUtf8(recordPath);
@@ -58,17 +58,13 @@ std::unique_ptr<RecordLock> RecordLock::Take(const std::string& recordPath, std:
                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD cause = ::GetLastError();
-    error = "cannot make the lock file " + lockPath + ": " + Reason(cause);
-    errno = ErrnoFor(cause);
-    return nullptr;
+    return Failure{ErrnoFor(cause), "cannot make the lock file " + lockPath + ": " + Reason(cause)};
   }
   OVERLAPPED whole{};
   if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
     const DWORD cause = ::GetLastError();
-    error = "cannot lock " + lockPath + ": " + Reason(cause);
     ::CloseHandle(file);
-    errno = ErrnoFor(cause);
-    return nullptr;
+    return Failure{ErrnoFor(cause), "cannot lock " + lockPath + ": " + Reason(cause)};
   }
   return std::make_unique<FileLock>(file);
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace purnakka {
 
@@ -33,7 +34,7 @@ std::optional<std::string> FollowLinks(const std::string& path) {
   return std::nullopt;
 }
 
-// The replacement itself; errno values as the system gives them.
+// The replacement itself: 0, or an errno value as the system gives it.
 int Replace(const std::string& path, std::string_view content) {
   // A link stays a link: the new file goes beside its target and is renamed over it.
   const std::optional<std::string> target = FollowLinks(path);
@@ -82,10 +83,11 @@ int Replace(const std::string& path, std::string_view content) {
 
 }  // namespace
 
-int ReplaceFileAtomically(const std::string& path, std::string_view content) {
+Result<> ReplaceFileAtomically(const std::string& path, std::string_view content) {
   const int error = Replace(path, content);
+  if (error == 0) return {};
   // A full quota is a full disk to the player, and the one name every platform has.
-  return error == EDQUOT ? ENOSPC : error;
+  return SystemFailure(error == EDQUOT ? ENOSPC : error);
 }
 
 }  // namespace purnakka

@@ -115,9 +115,8 @@ DWORD WriteNew(const std::wstring& name, std::string_view content) {
   return error;
 }
 
-}  // namespace
-
-int ReplaceFileAtomically(const std::string& path, std::string_view content) {
+// The replacement itself: 0, or the errno value the game's messages know.
+int Replace(const std::string& path, std::string_view content) {
   const std::wstring target = PathFromUtf8(path).wstring();
   const DWORD attributes = ::GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -141,6 +140,14 @@ int ReplaceFileAtomically(const std::string& path, std::string_view content) {
     return ErrnoFor(error);
   }
   return 0;
+}
+
+}  // namespace
+
+Result<> ReplaceFileAtomically(const std::string& path, std::string_view content) {
+  const int error = Replace(path, content);
+  if (error == 0) return {};
+  return SystemFailure(error);
 }
 
 }  // namespace purnakka

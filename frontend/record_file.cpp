@@ -1,6 +1,5 @@
 #include "frontend/record_file.h"
 
-#include <cerrno>
 #include <memory>
 
 #include "files/record_lock.h"
@@ -36,12 +35,11 @@ StoredRecord RecordOf(const GameState& s) {
 // The record held against other copies of the game for one read-again and write; the program
 // stops when it cannot be had.
 Task<std::unique_ptr<RecordLock>> HoldRecord(Game& game) {
-  std::string error;
-  std::unique_ptr<RecordLock> lock = RecordLock::Take(game.platform.dataFile(), error);
-  if (!lock) {
-    const int cause = errno;
-    co_await game.platform.FatalError(WriteFault(cause), error);
+  Result<std::unique_ptr<RecordLock>> taken = RecordLock::Take(game.platform.dataFile());
+  if (!taken) {
+    co_await game.platform.FatalError(WriteFault(taken.failure().cause), taken.failure().reason);
   }
+  std::unique_ptr<RecordLock> lock = std::move(*taken);
   // The page's hold across its tabs comes when the browser gives it.
   while (!lock->Held())
     co_await game.platform.WaitForHost();
@@ -75,7 +73,7 @@ Task<> WriteRecord(Game& game) {
   std::string fault, detail, told;
   // Read again under the lock: the bytes this copy last saw there mean that no other copy has
   // written since, and the record goes out as it always did.
-  const std::optional<std::string> onDisk = ReadWholeFile(path);
+  const Result<std::string> onDisk = ReadWholeFile(path);
   if (game.recordBytes && onDisk && *onDisk != *game.recordBytes) {
     if (const ParsedRecord parsed = ParseRecord(*onDisk); parsed.record) {
       // Another copy wrote meanwhile.
@@ -84,16 +82,19 @@ Task<> WriteRecord(Game& game) {
       fault = parsed.fault;
       detail = "another program left the record file " + Absolute(path) +
                " unreadable; it is left as it is, and this game's result is not kept";
-    } else if (const std::string aside = MoveAside(path, fault, detail); !aside.empty()) {
+    } else if (const Result<std::string> aside = MoveAside(path)) {
       told = "another program left the record file " + Absolute(path) +
-             " unreadable: it is kept as " + aside + ", and this game's record takes its place";
+             " unreadable: it is kept as " + *aside + ", and this game's record takes its place";
+    } else {
+      fault = WriteFault(aside.failure().cause);
+      detail = aside.failure().reason;
     }
   }
   const std::string out = RecordBytes(RecordOf(s));
   // Written beside and renamed over the old file: a failed write leaves the old record whole.
   if (fault.empty()) {
-    if (const int error = ReplaceFileAtomically(path, out); error != 0) {
-      fault = WriteFault(error);
+    if (const Result<> written = ReplaceFileAtomically(path, out); !written) {
+      fault = WriteFault(written.failure().cause);
       detail = "the record file " + Absolute(path) + " cannot be replaced; it is left as it was";
     }
   }

@@ -1,7 +1,6 @@
 #include "frontend/record_keeping.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -42,14 +41,11 @@ std::string Absolute(const std::string& path) {
   return Utf8FromPath(std::filesystem::absolute(PathFromUtf8(path), ignored));
 }
 
-std::string MoveAside(const std::string& path, std::string& fault, std::string& detail) {
-  const std::optional<std::string> aside = MoveDamagedAside(path);
-  if (aside) return *aside;
-  const int cause = errno;
-  fault = WriteFault(cause);
-  detail = "the damaged record file " + Absolute(path) +
-           " cannot be moved aside: " + std::strerror(cause);
-  return {};
+Result<std::string> MoveAside(const std::string& path) {
+  Result<std::string> aside = MoveDamagedAside(path);
+  if (aside) return aside;
+  return Failure{aside.failure().cause, "the damaged record file " + Absolute(path) +
+                                            " cannot be moved aside: " + aside.failure().reason};
 }
 
 namespace {
@@ -58,19 +54,21 @@ RecordCheck Refused(std::string fault, std::string detail) {
   return {std::nullopt, std::move(fault), std::move(detail), {}, false};
 }
 
+// A write or a move that failed, as the fatal error says it.
+RecordCheck Refused(const Failure& failure) {
+  return Refused(WriteFault(failure.cause), failure.reason);
+}
+
 // Why the record file cannot be read at all.
-RecordCheck Unreadable(const PlatformSettings& settings) {
+RecordCheck Unreadable(const PlatformSettings& settings, const Failure& failure) {
   const std::string where = Absolute(settings.dataFile);
-  const ReadFailure failure = WhyUnreadable(settings.dataFile);
-  switch (failure.kind) {
-    case ReadFailure::Kind::kMissing:
-      return Refused("File not found",
-                     "no record file " + where + " (" + settings.recordAdvice + ")");
-    case ReadFailure::Kind::kFolder:
-      return Refused("Path/File access error",
-                     where + " is a folder, not a record file (" + settings.recordAdvice + ")");
-    case ReadFailure::Kind::kOther:
-      break;
+  if (failure.cause == ENOENT) {
+    return Refused("File not found",
+                   "no record file " + where + " (" + settings.recordAdvice + ")");
+  }
+  if (failure.cause == EISDIR) {
+    return Refused("Path/File access error",
+                   where + " is a folder, not a record file (" + settings.recordAdvice + ")");
   }
   return Refused("Permission denied",
                  "the record file " + where + " cannot be read: " + failure.reason);
@@ -80,23 +78,29 @@ RecordCheck Unreadable(const PlatformSettings& settings) {
 // takes its place, and play goes on. The caller holds the record's lock.
 RecordCheck PutShippedRecord(const PlatformSettings& settings, const ParsedRecord& found) {
   const std::string& path = settings.dataFile;
-  std::optional<std::string> onDisk = ReadWholeFile(path);
+  Result<std::string> onDisk = ReadWholeFile(path);
   // Another copy put one in place meanwhile.
-  if (onDisk && ParseRecord(*onDisk).record) return {std::move(onDisk), {}, {}, {}};
+  if (onDisk && ParseRecord(*onDisk).record) return {std::move(*onDisk), {}, {}, {}};
   const std::string& shippedPath = settings.installedRecord;
-  std::optional<std::string> shipped =
-      shippedPath.empty() ? std::nullopt : ReadWholeFile(shippedPath);
+  std::optional<std::string> shipped;
+  if (!shippedPath.empty()) {
+    if (Result<std::string> read = ReadWholeFile(shippedPath)) shipped = std::move(*read);
+  }
   const std::string damaged = "the record file " + Absolute(path) + " " + found.why;
   if (!shipped || !ParseRecord(*shipped).record) {
     return Refused(found.fault, damaged + ", and there is no shipped record to put in its place (" +
                                     settings.recordAdvice + ")");
   }
-  std::string fault, detail, aside;
-  if (onDisk && (aside = MoveAside(path, fault, detail)).empty()) return Refused(fault, detail);
-  if (const int failed = ReplaceFileAtomically(path, *shipped); failed != 0) {
-    return Refused(WriteFault(failed), "the shipped record " + shippedPath +
-                                           " cannot be put in the place of the damaged " +
-                                           Absolute(path));
+  std::string aside;
+  if (onDisk) {
+    Result<std::string> moved = MoveAside(path);
+    if (!moved) return Refused(moved.failure());
+    aside = std::move(*moved);
+  }
+  if (const Result<> written = ReplaceFileAtomically(path, *shipped); !written) {
+    return Refused(WriteFault(written.failure().cause),
+                   "the shipped record " + shippedPath +
+                       " cannot be put in the place of the damaged " + Absolute(path));
   }
   const std::string copy = "a copy of the shipped record " + shippedPath + " takes its place";
   return {std::move(shipped),
@@ -109,17 +113,17 @@ RecordCheck PutShippedRecord(const PlatformSettings& settings, const ParsedRecor
 }  // namespace
 
 RecordCheck CheckRecordFile(const PlatformSettings& settings, Mending mending) {
-  std::optional<std::string> bytes = ReadWholeFile(settings.dataFile);
-  if (!bytes) return Unreadable(settings);
+  Result<std::string> bytes = ReadWholeFile(settings.dataFile);
+  if (!bytes) return Unreadable(settings, bytes.failure());
   const ParsedRecord parsed = ParseRecord(*bytes);
-  if (parsed.record) return {std::move(bytes), {}, {}, {}};
+  if (parsed.record) return {std::move(*bytes), {}, {}, {}};
   if (settings.playersRecord) {
     if (mending == Mending::kLater) return {std::nullopt, {}, {}, {}, true};
     std::unique_ptr<RecordLock> lock;
     if (mending == Mending::kTakingTheLock) {
-      std::string error;
-      lock = RecordLock::Take(settings.dataFile, error);
-      if (!lock) return Refused(WriteFault(errno), error);
+      Result<std::unique_ptr<RecordLock>> taken = RecordLock::Take(settings.dataFile);
+      if (!taken) return Refused(taken.failure());
+      lock = std::move(*taken);
     }
     return PutShippedRecord(settings, parsed);
   }

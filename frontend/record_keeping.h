@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/record_format.h"
+#include "machine/result.h"
 
 namespace purnakka {
 
@@ -38,9 +39,9 @@ enum class Mending { kTakingTheLock, kUnderTheLock, kLater };
 RecordCheck CheckRecordFile(const PlatformSettings& settings,
                             Mending mending = Mending::kTakingTheLock);
 
-// A damaged record file moved aside; "" when that cannot be done, with `fault` and `detail`
-// saying why.
-std::string MoveAside(const std::string& path, std::string& fault, std::string& detail);
+// A damaged record file moved aside: its new name, or why it cannot be (the reason is the fatal
+// error's detail, WriteFault of the cause its fault).
+Result<std::string> MoveAside(const std::string& path);
 
 // Another copy wrote `theirs` while this one played: the better best game stays whole (by the
 // game's own test of a new record: this copy's only when its score is higher) and every minute

@@ -1,8 +1,7 @@
 #include "options/settings_file.h"
 
-#include <cstring>
+#include <cerrno>
 #include <filesystem>
-#include <optional>
 
 #include "files/record_lock.h"
 #include "files/text_files.h"
@@ -23,16 +22,9 @@ std::string SettingsFileFor(const Options& o, const std::filesystem::path& folde
 namespace {
 
 // Why the settings file there cannot be read; empty when it is simply not there.
-std::string Unreadable(const std::string& path) {
-  const ReadFailure failure = WhyUnreadable(path);
-  switch (failure.kind) {
-    case ReadFailure::Kind::kMissing:
-      return {};
-    case ReadFailure::Kind::kFolder:
-      return path + " is a folder, not a settings file";
-    case ReadFailure::Kind::kOther:
-      break;
-  }
+std::string Unreadable(const std::string& path, const Failure& failure) {
+  if (failure.cause == ENOENT) return {};
+  if (failure.cause == EISDIR) return path + " is a folder, not a settings file";
   return "cannot read the settings file " + path + ": " + failure.reason;
 }
 
@@ -41,16 +33,18 @@ std::string Unreadable(const std::string& path) {
 std::vector<std::string> LoadSettings(const std::string& path, Options& into) {
   namespace fs = std::filesystem;
   std::vector<std::string> messages;
-  const std::optional<std::string> text = ReadWholeFile(path);
+  const Result<std::string> text = ReadWholeFile(path);
   std::error_code error;
-  if (std::string unreadable = text ? std::string() : Unreadable(path); !unreadable.empty()) {
+  if (std::string unreadable = text ? std::string() : Unreadable(path, text.failure());
+      !unreadable.empty()) {
     messages.push_back(std::move(unreadable) + "; the game plays with the default settings");
   } else if (!text) {
     // The first time: the file with every setting, for the player to find and change.
     const fs::path folder = PathFromUtf8(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
-    if (const int failed = ReplaceFileAtomically(path, DefaultSettingsText()); failed != 0) {
-      messages.push_back("cannot write the settings file " + path + ": " + std::strerror(failed));
+    if (const Result<> written = ReplaceFileAtomically(path, DefaultSettingsText()); !written) {
+      messages.push_back("cannot write the settings file " + path + ": " +
+                         written.failure().reason);
     }
   } else {
     for (const SettingsProblem& problem : ReadSettings(*text, into)) {
@@ -61,21 +55,26 @@ std::vector<std::string> LoadSettings(const std::string& path, Options& into) {
   return messages;
 }
 
-std::string RememberSettings(const std::string& path,
-                             const std::vector<std::pair<std::string, std::string>>& settings) {
+Result<> RememberSettings(const std::string& path,
+                          const std::vector<std::pair<std::string, std::string>>& settings) {
   if (settings.empty()) return {};
-  std::string error;
   // Another copy of the game may be writing it too: read it again, and write, under one hold.
-  const std::unique_ptr<RecordLock> hold = RecordLock::Take(path, error);
-  if (!hold) return error;
-  std::optional<std::string> text = ReadWholeFile(path);
-  if (std::string unreadable = text ? std::string() : Unreadable(path); !unreadable.empty())
-    return unreadable;
-  if (!text) text = DefaultSettingsText();  // taken away meanwhile: made afresh
-  const std::string changed = WithSettings(*text, settings);
-  if (changed == *text) return {};
-  if (const int failed = ReplaceFileAtomically(path, changed); failed != 0)
-    return "cannot write " + path + ": " + std::strerror(failed);
+  const Result<std::unique_ptr<RecordLock>> hold = RecordLock::Take(path);
+  if (!hold) return hold.failure();
+  Result<std::string> read = ReadWholeFile(path);
+  std::string text;
+  if (read) {
+    text = std::move(*read);
+  } else if (std::string unreadable = Unreadable(path, read.failure()); !unreadable.empty()) {
+    return Failure{read.failure().cause, std::move(unreadable)};
+  } else {
+    text = DefaultSettingsText();  // taken away meanwhile: made afresh
+  }
+  const std::string changed = WithSettings(text, settings);
+  if (changed == text) return {};
+  if (const Result<> written = ReplaceFileAtomically(path, changed); !written)
+    return Failure{written.failure().cause,
+                   "cannot write " + path + ": " + written.failure().reason};
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "machine/result.h"
 #include "options/options.h"
 #include "options/settings_reader.h"
 #include "options/settings_writer.h"
@@ -28,9 +29,9 @@ std::string SettingsFileFor(const Options& options, const std::filesystem::path&
 std::vector<std::string> LoadSettings(const std::string& path, Options& into);
 
 // Writes the settings given into the file as the player has it now (read again under a lock, so
-// that what another copy or the player changed meanwhile stays), atomically. Gives the one-line
-// reason when it cannot, empty when written or when nothing changed.
-std::string RememberSettings(const std::string& path,
-                             const std::vector<std::pair<std::string, std::string>>& settings);
+// that what another copy or the player changed meanwhile stays), atomically; done also when
+// nothing changed.
+Result<> RememberSettings(const std::string& path,
+                          const std::vector<std::pair<std::string, std::string>>& settings);
 
 }  // namespace purnakka

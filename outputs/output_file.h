@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "machine/result.h"
+
 namespace purnakka {
 
 // A text output named on the command line: the file, emptied first, or standard output when the
@@ -14,11 +16,15 @@ class OutputFile : public std::ostream {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  bool Open(const std::string& path);
+  Result<> Open(const std::string& path);
   bool is_open() const { return rdbuf() != nullptr; }
 
  private:
   std::filebuf file_;
 };
+
+// An output that cannot be written: errno's cause (0 when the system gave none) and "cannot
+// write PATH", with the system's words for the cause after it when there is one.
+Failure CannotWrite(const std::string& path, int cause);
 
 }  // namespace purnakka

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "machine/pc_display.h"
+#include "machine/result.h"
 
 namespace purnakka {
 
 // The first purnakka-NNNN.png not yet in the folder; empty when all 9999 are taken.
 std::filesystem::path NextPictureName(const std::filesystem::path& folder);
 
-// Saves the page as the next numbered picture in the player's pictures folder.
-bool SavePictureInPicturesFolder(const Page& page, std::string& where, std::string& error);
+// Saves the page as the next numbered picture in the player's pictures folder: its whole path.
+Result<std::string> SavePictureInPicturesFolder(const Page& page);
 
 }  // namespace purnakka

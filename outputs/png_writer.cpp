@@ -2,10 +2,12 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "files/utf8_path.h"
 #include "machine/palette.h"
+#include "outputs/output_file.h"
 
 namespace purnakka {
 namespace {
@@ -77,28 +79,39 @@ class PngFile {
   png_infop info_ = nullptr;
 };
 
+// One PNG file; errno is cleared first, so that the cause of a failure is this file's.
+Result<> WritePng(const std::string& path, const std::uint8_t* rows, int width, int height,
+                  int rowBytes, int colourType, bool clearIndex = false) {
+  errno = 0;
+  bool written = false;
+  {
+    PngFile png(path);
+    written = png.Write(rows, width, height, rowBytes, colourType, clearIndex);
+  }
+  if (!written) return CannotWrite(path, errno);
+  return {};
+}
+
 }  // namespace
 
-bool WriteIndexedPng(const std::string& path, const std::uint8_t* indices, int width, int height) {
-  PngFile png(path);
-  return png.Write(indices, width, height, width, PNG_COLOR_TYPE_PALETTE);
+Result<> WriteIndexedPng(const std::string& path, const std::uint8_t* indices, int width,
+                         int height) {
+  return WritePng(path, indices, width, height, width, PNG_COLOR_TYPE_PALETTE);
 }
 
-bool WriteIndexedPngWithClear(const std::string& path, const std::uint8_t* indices, int width,
-                              int height) {
-  PngFile png(path);
-  return png.Write(indices, width, height, width, PNG_COLOR_TYPE_PALETTE, true);
+Result<> WriteIndexedPngWithClear(const std::string& path, const std::uint8_t* indices, int width,
+                                  int height) {
+  return WritePng(path, indices, width, height, width, PNG_COLOR_TYPE_PALETTE, true);
 }
 
-bool WritePagePng(const std::string& path, const Page& page) {
+Result<> WritePagePng(const std::string& path, const Page& page) {
   return WriteIndexedPng(path, page.data(), kScreenWidth, kScreenHeight);
 }
 
-bool WriteRgbPng(const std::string& path, const std::vector<std::uint8_t>& rgb, int width,
-                 int height) {
-  if (rgb.size() < static_cast<std::size_t>(width) * height * 3) return false;
-  PngFile png(path);
-  return png.Write(rgb.data(), width, height, width * 3, PNG_COLOR_TYPE_RGB);
+Result<> WriteRgbPng(const std::string& path, const std::vector<std::uint8_t>& rgb, int width,
+                     int height) {
+  if (rgb.size() < static_cast<std::size_t>(width) * height * 3) return CannotWrite(path, EINVAL);
+  return WritePng(path, rgb.data(), width, height, width * 3, PNG_COLOR_TYPE_RGB);
 }
 
 }  // namespace purnakka

@@ -3,11 +3,13 @@
 // (stored blocks). Any PNG reader takes them; the page offers them for download.
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "machine/palette.h"
+#include "outputs/output_file.h"
 #include "outputs/png_writer.h"
 
 namespace purnakka {
@@ -66,9 +68,10 @@ std::string ZlibStored(const std::string& raw) {
   return out;
 }
 
-// colourType 3 (palette, with `colours` entries, those from 16 on clear) or 2 (RGB).
-bool WritePng(const std::string& path, const std::uint8_t* rows, int width, int height,
-              int rowBytes, int colourType, int colours) {
+// colourType 3 (palette, with `colours` entries, those from 16 on clear) or 2 (RGB). errno is
+// cleared first, so that the cause of a failure is this file's.
+Result<> WritePng(const std::string& path, const std::uint8_t* rows, int width, int height,
+                  int rowBytes, int colourType, int colours) {
   std::string header;
   AppendWord(header, static_cast<std::uint32_t>(width));
   AppendWord(header, static_cast<std::uint32_t>(height));
@@ -95,30 +98,33 @@ bool WritePng(const std::string& path, const std::uint8_t* rows, int width, int 
   }
   AppendChunk(png, "IDAT", ZlibStored(raw));
   AppendChunk(png, "IEND", {});
+  errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
+  if (!file) return CannotWrite(path, errno);
   const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-  return std::fclose(file) == 0 && written;
+  if (std::fclose(file) != 0 || !written) return CannotWrite(path, errno);
+  return {};
 }
 
 }  // namespace
 
-bool WriteIndexedPng(const std::string& path, const std::uint8_t* indices, int width, int height) {
+Result<> WriteIndexedPng(const std::string& path, const std::uint8_t* indices, int width,
+                         int height) {
   return WritePng(path, indices, width, height, width, 3, 16);
 }
 
-bool WriteIndexedPngWithClear(const std::string& path, const std::uint8_t* indices, int width,
-                              int height) {
+Result<> WriteIndexedPngWithClear(const std::string& path, const std::uint8_t* indices, int width,
+                                  int height) {
   return WritePng(path, indices, width, height, width, 3, 17);
 }
 
-bool WritePagePng(const std::string& path, const Page& page) {
+Result<> WritePagePng(const std::string& path, const Page& page) {
   return WriteIndexedPng(path, page.data(), kScreenWidth, kScreenHeight);
 }
 
-bool WriteRgbPng(const std::string& path, const std::vector<std::uint8_t>& rgb, int width,
-                 int height) {
-  if (rgb.size() < static_cast<std::size_t>(width) * height * 3) return false;
+Result<> WriteRgbPng(const std::string& path, const std::vector<std::uint8_t>& rgb, int width,
+                     int height) {
+  if (rgb.size() < static_cast<std::size_t>(width) * height * 3) return CannotWrite(path, EINVAL);
   return WritePng(path, rgb.data(), width, height, width * 3, 2, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "outputs/script_recorder.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "host_input/input_script.h"
@@ -8,11 +9,13 @@
 
 namespace purnakka {
 
-bool ScriptRecorder::Open(const std::string& path) {
-  if (!out_.Open(path)) return false;
+Result<> ScriptRecorder::Open(const std::string& path) {
+  if (Result<> opened = out_.Open(path); !opened) return opened;
+  errno = 0;
   out_ << kInputScriptHeader << "\n# recorded by purnakka\n";
   out_.flush();
-  return out_.good();
+  if (!out_.good()) return CannotWrite(path, errno);
+  return {};
 }
 
 void ScriptRecorder::WriteSeed(std::uint32_t seed) {

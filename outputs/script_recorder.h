@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/result.h"
 #include "outputs/output_file.h"
 
 namespace purnakka {
@@ -11,7 +12,7 @@ namespace purnakka {
 // leaves a script of what happened until then.
 class ScriptRecorder {
  public:
-  bool Open(const std::string& path);
+  Result<> Open(const std::string& path);
   void WriteSeed(std::uint32_t seed);
   void WriteKey(std::int64_t frame, const std::string& key);
   void WriteLine(std::int64_t frame, const std::string& cp437Text);

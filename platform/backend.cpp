@@ -4,8 +4,8 @@
 
 namespace purnakka {
 
-bool Backend::KeepPicture(const Page& page, std::string& where, std::string& error) {
-  return SavePictureInPicturesFolder(page, where, error);
+Result<std::string> Backend::KeepPicture(const Page& page) {
+  return SavePictureInPicturesFolder(page);
 }
 
 }  // namespace purnakka

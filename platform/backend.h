@@ -7,6 +7,7 @@
 
 #include "host_input/input_event.h"
 #include "machine/pc_display.h"
+#include "machine/result.h"
 
 namespace purnakka {
 
@@ -35,9 +36,9 @@ class Backend {
   virtual bool HasLiveKeyboard() const = 0;
   // Seconds since midnight, local time, when the run started.
   virtual double StartTimeOfDay() = 0;
-  // F12: keeps the picture on view where the player finds it; `where` names the place, `error`
-  // says why not. The default saves a numbered PNG in the player's pictures folder.
-  virtual bool KeepPicture(const Page& page, std::string& where, std::string& error);
+  // F12: keeps the picture on view where the player finds it, and names the place. The default
+  // saves a numbered PNG in the player's pictures folder.
+  virtual Result<std::string> KeepPicture(const Page& page);
   // A short message for the player, such as the window's title for a moment.
   virtual void Notify(std::string_view) {}
   // A message the player must read where nobody may see standard error (a window started from

@@ -138,14 +138,14 @@ void Platform::SetInPlay(bool inPlay) {
 }
 
 void Platform::KeepPicture() {
-  std::string where, error;
-  if (backend_.KeepPicture(display_.shown(), where, error)) {
-    std::printf("purnakka: picture saved as %s\n", where.c_str());
+  if (const Result<std::string> where = backend_.KeepPicture(display_.shown())) {
+    std::printf("purnakka: picture saved as %s\n", where->c_str());
     std::fflush(stdout);
-    backend_.Notify("picture saved as " + where);
+    backend_.Notify("picture saved as " + *where);
   } else {
-    std::fprintf(stderr, "purnakka: cannot save the picture: %s\n", error.c_str());
-    backend_.Notify("cannot save the picture: " + error);
+    const std::string& why = where.failure().reason;
+    std::fprintf(stderr, "purnakka: cannot save the picture: %s\n", why.c_str());
+    backend_.Notify("cannot save the picture: " + why);
     screenshotFailed_ = true;
   }
 }

@@ -25,8 +25,8 @@ class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const WindowSettings& settings);
   ~SdlBackend() override;
-  // False, with the reason in `error`, when no window can be opened.
-  bool Init(std::string& error);
+  // Opens the window, or says why none can be opened.
+  Result<> Init();
 
   void Show(const Page& page) override;
   double Now() override;
@@ -130,20 +130,19 @@ bool ShowDialogWithoutWindow(Backend::Message kind, const std::string& message) 
 SdlBackend::SdlBackend(const WindowSettings& settings)
     : settings_(settings), events_(settings.pad), start_(std::chrono::steady_clock::now()) {}
 
-std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::string& error) {
+Result<std::unique_ptr<Backend>> OpenSdlBackend(const WindowSettings& settings) {
   auto backend = std::make_unique<SdlBackend>(settings);
-  if (!backend->Init(error)) return nullptr;
+  if (Result<> opened = backend->Init(); !opened) return opened.failure();
   return backend;
 }
 
-bool SdlBackend::Init(std::string& error) {
+Result<> SdlBackend::Init() {
   // Without a screen SDL falls back to a driver that shows nothing, and the game would run
   // unseen for ever.
   constexpr const char* kUseHeadless = "; --headless runs the game without a screen";
   if (!HasDisplay()) {
-    error = std::string("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)") +
-            kUseHeadless;
-    return false;
+    return Failure{0, "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)" +
+                          std::string(kUseHeadless)};
   }
   // The picture is already scaled; the window's own shared-memory surface shows it for next to
   // no processor time, where a texture behind the surface would go through a software GL.
@@ -151,15 +150,11 @@ bool SdlBackend::Init(std::string& error) {
   // SDL takes the class from these, on X11 and on Wayland; one the player set stays.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = WindowRefused();
-    return false;
-  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Failure{0, WindowRefused()};
   const char* current = SDL_GetCurrentVideoDriver();
   if (const std::string driver = current ? current : "";
       driver == "offscreen" || driver == "dummy") {
-    error = "the video driver \"" + driver + "\" shows no window" + kUseHeadless;
-    return false;
+    return Failure{0, "the video driver \"" + driver + "\" shows no window" + kUseHeadless};
   }
   const int height = settings_.keepAspect ? kShownHeightWithAspect : kScreenHeight;
   Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -175,10 +170,7 @@ bool SdlBackend::Init(std::string& error) {
   windowed_ = size;
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                              size.height, flags);
-  if (!window_) {
-    error = WindowRefused();
-    return false;
-  }
+  if (!window_) return Failure{0, WindowRefused()};
   SDL_SetWindowMinimumSize(window_, kScreenWidth, height);
   SetIcon();
   // Without controller support the keyboard still plays; the controllers already plugged in
@@ -189,7 +181,7 @@ bool SdlBackend::Init(std::string& error) {
   scaler_ = std::make_unique<PageScaler>(16, 8, 0, 0xFF000000u);
   SDL_StartTextInput();
   Render(true);
-  return true;
+  return {};
 }
 
 void SdlBackend::SetIcon() {

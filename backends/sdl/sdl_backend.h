@@ -4,13 +4,14 @@
 #include <string>
 
 #include "backends/window_settings.h"
+#include "machine/result.h"
 #include "platform/backend.h"
 
 namespace purnakka {
 
-// The game in an SDL2 window: the page scaled up crisply, the keyboard, real time. Nothing,
-// with the reason in `error`, when no window can be opened.
-std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::string& error);
+// The game in an SDL2 window: the page scaled up crisply, the keyboard, real time; or why no
+// window can be opened.
+Result<std::unique_ptr<Backend>> OpenSdlBackend(const WindowSettings& settings);
 
 // A message of a window run while it has no window (a refused command line, a record that cannot
 // be had, what the player must know of the start), in a dialog: started from the desktop's menu,

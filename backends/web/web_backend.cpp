@@ -124,11 +124,11 @@ class WebBackend final : public Backend {
 
   double StartTimeOfDay() override { return purnakka_page_time_of_day(); }
 
-  bool KeepPicture(const Page& page, std::string& where, std::string&) override {
+  Result<std::string> KeepPicture(const Page& page) override {
     char* name = purnakka_page_keep_picture(page.data());
-    where = name;
+    std::string where = name;
     std::free(name);
-    return true;
+    return where;
   }
 
   void Notify(std::string_view message) override {
@@ -177,7 +177,7 @@ class WebBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenWebBackend(const WindowSettings& settings, std::string&) {
+Result<std::unique_ptr<Backend>> OpenWebBackend(const WindowSettings& settings) {
   return std::make_unique<WebBackend>(settings);
 }
 

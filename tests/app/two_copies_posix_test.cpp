@@ -90,14 +90,13 @@ TEST_P(TwoCopiesTest, KeepTheBetterBestGameAndEveryMinute) {
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", record);
 
   // The first copy reads the record, plays its game and waits for the lock the test holds.
-  std::string error;
-  std::unique_ptr<RecordLock> held = RecordLock::Take(record.string(), error);
-  ASSERT_TRUE(held) << error;
+  Result<std::unique_ptr<RecordLock>> held = RecordLock::Take(record.string());
+  ASSERT_TRUE(held) << held.failure().reason;
   const pid_t first = Start(dir.path(), GetParam().first);
   ASSERT_TRUE(testing::WaitUntilWaitingForLock(first, record.string() + ".lock"));
   ::kill(first, SIGSTOP);
   ASSERT_TRUE(WIFSTOPPED(Wait(first, WUNTRACED)));
-  held.reset();
+  held->reset();
 
   // The second copy starts from the same record and writes what it always wrote alone.
   const pid_t second = Start(dir.path(), GetParam().second);

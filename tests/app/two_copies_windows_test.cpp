@@ -47,9 +47,8 @@ TEST(TwoCopiesWindowsTest, KeepTheBetterBestGameAndEveryMinute) {
   ScratchDirectory dir;
   const std::filesystem::path record = dir / "Data.dat";
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", record);
-  std::string error;
-  std::unique_ptr<RecordLock> held = RecordLock::Take(record.string(), error);
-  ASSERT_TRUE(held) << error;
+  Result<std::unique_ptr<RecordLock>> held = RecordLock::Take(record.string());
+  ASSERT_TRUE(held) << held.failure().reason;
   const HANDLE password = Start(dir.path(), "password-game");
   const HANDLE autopilot = Start(dir.path(), "autopilot-game");
   ASSERT_TRUE(password && autopilot);
@@ -57,7 +56,7 @@ TEST(TwoCopiesWindowsTest, KeepTheBetterBestGameAndEveryMinute) {
   // lock is given back still finds the other's result, on disk or when it wrote it.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   EXPECT_EQ(ReadFileText(record), ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
-  held.reset();
+  held->reset();
   EXPECT_EQ(Wait(password), 0u);
   EXPECT_EQ(Wait(autopilot), 0u);
   // The autopilot's 25980 beats Pepe's 3030; the shipped 4.25 minutes, the autopilot's

@@ -77,8 +77,9 @@ TEST(ProgramStepsTest, AHostStepsARecordedGameFrameByFrameToTheNativeFrames) {
   }
   EXPECT_EQ(static_cast<std::size_t>(frames), golden.size());
   platform.Finish();
-  EXPECT_EQ(ReadWholeFile((dir / "Data.dat").string()),
-            ReadWholeFile(kTestData + "autopilot-game.Data.dat"));
+  const Result<std::string> kept = ReadWholeFile((dir / "Data.dat").string());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(*kept, *ReadWholeFile(kTestData + "autopilot-game.Data.dat"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -25,8 +26,7 @@ pid_t TakeInAnotherProcess(const std::string& path, int go, int got) {
   if (child == 0) {
     char byte = 0;
     if (::read(go, &byte, 1) != 1) ::_exit(1);
-    std::string error;
-    const auto lock = RecordLock::Take(path, error);
+    const auto lock = RecordLock::Take(path);
     byte = lock ? 'y' : 'n';
     (void)!::write(got, &byte, 1);
     ::_exit(0);
@@ -48,9 +48,8 @@ TEST(RecordLockTest, AnotherCopyWaitsUntilTheHoldIsGivenBack) {
     ASSERT_EQ(::pipe(go), 0);
     ASSERT_EQ(::pipe2(got, O_NONBLOCK), 0);
     const pid_t other = TakeInAnotherProcess(record, go[0], got[1]);
-    std::string error;
-    auto held = RecordLock::Take(throughLink ? (dir / "Link.dat").string() : record, error);
-    ASSERT_TRUE(held) << error;
+    auto held = RecordLock::Take(throughLink ? (dir / "Link.dat").string() : record);
+    ASSERT_TRUE(held) << held.failure().reason;
     EXPECT_TRUE(std::filesystem::exists(record + ".lock"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Link.dat.lock"));
 
@@ -58,7 +57,7 @@ TEST(RecordLockTest, AnotherCopyWaitsUntilTheHoldIsGivenBack) {
     ASSERT_TRUE(WaitUntilWaitingForLock(other, record + ".lock"));
     char byte = 0;
     EXPECT_EQ(::read(got[0], &byte, 1), -1) << "the other copy took a held record";
-    held.reset();
+    held->reset();
     int status = 0;
     ::waitpid(other, &status, 0);
     ASSERT_EQ(::read(got[0], &byte, 1), 1);
@@ -70,10 +69,12 @@ TEST(RecordLockTest, AnotherCopyWaitsUntilTheHoldIsGivenBack) {
 
 TEST(RecordLockTest, SaysWhyTheRecordCannotBeHeld) {
   ScratchDirectory dir;
-  std::string error;
   const std::string record = (dir / "no such folder" / "Data.dat").string();
-  EXPECT_FALSE(RecordLock::Take(record, error));
-  EXPECT_NE(error.find(record + ".lock"), std::string::npos) << error;
+  const auto held = RecordLock::Take(record);
+  ASSERT_FALSE(held);
+  EXPECT_EQ(held.failure().cause, ENOENT);
+  const std::string& reason = held.failure().reason;
+  EXPECT_NE(reason.find(record + ".lock"), std::string::npos) << reason;
 }
 
 }  // namespace

@@ -20,18 +20,16 @@ TEST(RecordLockWindowsTest, AnotherTakerWaitsUntilTheHoldIsGivenBack) {
   ScratchDirectory dir;
   const std::string record = (dir / "Data.dat").string();
   testing::WriteFileText(record, "x");
-  std::string error;
-  auto first = RecordLock::Take(record, error);
-  ASSERT_TRUE(first) << error;
+  auto first = RecordLock::Take(record);
+  ASSERT_TRUE(first) << first.failure().reason;
   std::atomic<bool> taken = false;
   std::thread other([&] {
-    std::string otherError;
-    const auto second = RecordLock::Take(record, otherError);
-    taken = second != nullptr;
+    const auto second = RecordLock::Take(record);
+    taken = static_cast<bool>(second);
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(taken) << "taken while the first still held it";
-  first.reset();
+  first->reset();
   other.join();
   EXPECT_TRUE(taken);
   EXPECT_TRUE(std::filesystem::exists(dir / "Data.dat.lock")) << "left in place";
@@ -39,10 +37,11 @@ TEST(RecordLockWindowsTest, AnotherTakerWaitsUntilTheHoldIsGivenBack) {
 
 TEST(RecordLockWindowsTest, AFolderThatIsNotThereIsSaid) {
   ScratchDirectory dir;
-  std::string error;
-  EXPECT_EQ(RecordLock::Take((dir / "missing" / "Data.dat").string(), error), nullptr);
-  EXPECT_EQ(errno, ENOENT);
-  EXPECT_NE(error.find("Data.dat.lock"), std::string::npos) << error;
+  const auto held = RecordLock::Take((dir / "missing" / "Data.dat").string());
+  ASSERT_FALSE(held);
+  EXPECT_EQ(held.failure().cause, ENOENT);
+  const std::string& reason = held.failure().reason;
+  EXPECT_NE(reason.find("Data.dat.lock"), std::string::npos) << reason;
 }
 
 }  // namespace

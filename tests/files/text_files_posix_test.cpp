@@ -28,7 +28,7 @@ TEST(ReplaceFileAtomicallyTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
   const std::string path = (dir / "Data.dat").string();
   const std::string contents[2] = {std::string(100000, 'a') + "\r\n",
                                    std::string(150000, 'b') + "\r\n"};
-  ASSERT_EQ(ReplaceFileAtomically(path, contents[0]), 0);
+  ASSERT_TRUE(ReplaceFileAtomically(path, contents[0]));
   std::mt19937 random(12345);
   int killedWhileWriting = 0;
   for (int round = 0; round < 100; ++round) {
@@ -36,7 +36,7 @@ TEST(ReplaceFileAtomicallyTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       for (int i = 1;; ++i)
-        ReplaceFileAtomically(path, contents[i & 1]);
+        (void)ReplaceFileAtomically(path, contents[i & 1]);
     }
     ::usleep(200 + random() % 3000);
     ::kill(child, SIGKILL);
@@ -68,12 +68,12 @@ TEST(ReplaceFileAtomicallyTest, KeepsTheModeOfTheFileItReplaces) {
   for (const fs::perms mode : {fs::perms(0600), fs::perms(0664), fs::perms(0640)}) {
     testing::WriteFileText(path, "old\r\n");
     fs::permissions(path, mode);
-    ASSERT_EQ(ReplaceFileAtomically(path.string(), "new\r\n"), 0);
+    ASSERT_TRUE(ReplaceFileAtomically(path.string(), "new\r\n"));
     EXPECT_EQ(ReadFileText(path), "new\r\n");
     EXPECT_EQ(PermissionsOf(path), mode);
   }
   fs::remove(path);
-  ASSERT_EQ(ReplaceFileAtomically(path.string(), "first\r\n"), 0);
+  ASSERT_TRUE(ReplaceFileAtomically(path.string(), "first\r\n"));
   EXPECT_EQ(PermissionsOf(path), fs::perms(0644)) << "a new file";
 }
 
@@ -84,7 +84,9 @@ TEST(ReplaceFileAtomicallyTest, LeavesAFileItsOwnerCannotWriteWhole) {
   for (const fs::perms mode : {fs::perms(0444), fs::perms(0400), fs::perms(0466)}) {
     testing::WriteFileText(path, "old\r\n");
     fs::permissions(path, mode);
-    EXPECT_EQ(ReplaceFileAtomically(path.string(), "new\r\n"), EACCES);
+    const Result<> replaced = ReplaceFileAtomically(path.string(), "new\r\n");
+    ASSERT_FALSE(replaced);
+    EXPECT_EQ(replaced.failure().cause, EACCES);
     EXPECT_EQ(ReadFileText(path), "old\r\n");
     EXPECT_EQ(PermissionsOf(path), mode);
     EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"Data.dat"});
@@ -113,7 +115,7 @@ TEST_P(ReplaceThroughLinkTest, ReplacesTheTargetAndKeepsTheLink) {
   if (GetParam().second) fs::create_symlink(GetParam().second, dir / "records" / "via.dat");
   fs::create_symlink(target, dir / "Data.dat");
 
-  ASSERT_EQ(ReplaceFileAtomically((dir / "Data.dat").string(), "new\r\n"), 0);
+  ASSERT_TRUE(ReplaceFileAtomically((dir / "Data.dat").string(), "new\r\n"));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "Data.dat")));
   EXPECT_EQ(fs::read_symlink(dir / "Data.dat").string(), target);
   EXPECT_EQ(ReadFileText(real), "new\r\n");

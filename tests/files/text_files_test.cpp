@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -15,11 +17,19 @@ namespace fs = std::filesystem;
 using testing::ReadFileText;
 using testing::ScratchDirectory;
 
+// The cause and the system's words for it.
+int CauseOf(const Result<>& result) {
+  if (result) return 0;
+  EXPECT_EQ(result.failure().reason, std::strerror(result.failure().cause));
+  return result.failure().cause;
+}
+
 TEST(ReplaceFileAtomicallyTest, ReportsWhyAWriteFailed) {
   ScratchDirectory dir;
-  EXPECT_EQ(ReplaceFileAtomically((dir / "no such folder" / "Data.dat").string(), "x"), ENOENT);
+  EXPECT_EQ(CauseOf(ReplaceFileAtomically((dir / "no such folder" / "Data.dat").string(), "x")),
+            ENOENT);
   std::filesystem::create_directory(dir / "Data.dat");
-  EXPECT_EQ(ReplaceFileAtomically((dir / "Data.dat").string(), "x"), EISDIR);
+  EXPECT_EQ(CauseOf(ReplaceFileAtomically((dir / "Data.dat").string(), "x")), EISDIR);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
             1);
@@ -32,20 +42,29 @@ TEST(ReplaceFileAtomicallyTest, WritesAndReadsFilesWithAnyCharacterInTheirNames)
   const fs::path where = dir.path() / PathFromUtf8(folder);
   fs::create_directory(where);
   const std::string path = Utf8FromPath(where / PathFromUtf8("Ennätys.dat"));
-  ASSERT_EQ(ReplaceFileAtomically(path, "first\r\n"), 0);
-  ASSERT_EQ(ReplaceFileAtomically(path, "second\r\n"), 0);
-  EXPECT_EQ(ReadWholeFile(path), "second\r\n");
+  ASSERT_TRUE(ReplaceFileAtomically(path, "first\r\n"));
+  ASSERT_TRUE(ReplaceFileAtomically(path, "second\r\n"));
+  const Result<std::string> read = ReadWholeFile(path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, "second\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(where), fs::directory_iterator()), 1);
   EXPECT_EQ(Utf8FromPath(fs::directory_iterator(where)->path().filename()), "Ennätys.dat");
 }
 
+// A folder is no file, and says so, as a missing file does; an empty file is read.
 TEST(ReadWholeFileTest, AFolderIsNoFile) {
   ScratchDirectory dir;
   fs::create_directory(dir / "Data.dat");
-  EXPECT_EQ(ReadWholeFile((dir / "Data.dat").string()), std::nullopt);
-  EXPECT_EQ(ReadWholeFile((dir / "missing.dat").string()), std::nullopt);
+  const Result<std::string> folder = ReadWholeFile((dir / "Data.dat").string());
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.failure().cause, EISDIR);
+  const Result<std::string> missing = ReadWholeFile((dir / "missing.dat").string());
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.failure().cause, ENOENT);
   testing::WriteFileText(dir / "empty.dat", "");
-  EXPECT_EQ(ReadWholeFile((dir / "empty.dat").string()), "");
+  const Result<std::string> empty = ReadWholeFile((dir / "empty.dat").string());
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(*empty, "");
 }
 
 // Files are read in blocks: every byte of one several blocks long, ending inside a block, and of
@@ -57,7 +76,9 @@ TEST(ReadWholeFileTest, GivesEveryByteOfALongFile) {
     for (std::size_t i = 0; i < size; ++i)
       bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xff);
     testing::WriteFileText(dir / "long.txt", bytes);
-    EXPECT_EQ(ReadWholeFile((dir / "long.txt").string()), bytes) << size;
+    const Result<std::string> read = ReadWholeFile((dir / "long.txt").string());
+    ASSERT_TRUE(read) << size;
+    EXPECT_EQ(*read, bytes) << size;
   }
 }
 

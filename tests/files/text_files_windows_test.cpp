@@ -25,7 +25,9 @@ TEST(ReplaceFileAtomicallyWindowsTest, LeavesAReadOnlyFileWhole) {
   const fs::path path = dir / "Data.dat";
   testing::WriteFileText(path, "old\r\n");
   ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-  EXPECT_EQ(ReplaceFileAtomically(path.string(), "new\r\n"), EACCES);
+  const Result<> replaced = ReplaceFileAtomically(path.string(), "new\r\n");
+  ASSERT_FALSE(replaced);
+  EXPECT_EQ(replaced.failure().cause, EACCES);
   EXPECT_EQ(ReadFileText(path), "old\r\n");
   EXPECT_EQ(::GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY,
             DWORD{FILE_ATTRIBUTE_READONLY});
@@ -47,12 +49,13 @@ TEST(ReplaceFileAtomicallyWindowsTest, WaitsForAFileHeldOpenAMoment) {
       std::this_thread::sleep_for(std::chrono::milliseconds(heldMilliseconds));
       ::CloseHandle(held);
     });
-    const int result = ReplaceFileAtomically(path.string(), "new\r\n");
+    const Result<> result = ReplaceFileAtomically(path.string(), "new\r\n");
     if (heldMilliseconds < 1000) {
-      EXPECT_EQ(result, 0);
+      EXPECT_TRUE(result);
       EXPECT_EQ(ReadFileText(path), "new\r\n");
     } else {
-      EXPECT_EQ(result, EBUSY);
+      ASSERT_FALSE(result);
+      EXPECT_EQ(result.failure().cause, EBUSY);
       EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"Data.dat"});
     }
     scanner.join();

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Typed played = Prompt(script, true);
 
-  const std::optional<std::string> recording = ReadWholeFile(RecordingFile());
+  const Result<std::string> recording = ReadWholeFile(RecordingFile());
   std::remove(RecordingFile().c_str());
   if (!recording) __builtin_trap();
   ScriptParseResult parsed = ParseInputScript(*recording);

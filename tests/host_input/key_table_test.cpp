@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,14 +73,10 @@ class PressingBackend final : public Backend {
   }
   bool HasLiveKeyboard() const override { return true; }
   double StartTimeOfDay() override { return 0; }
-  bool KeepPicture(const Page& page, std::string& where, std::string& error) override {
-    if (!picturesWork) {
-      error = "Permission denied";
-      return false;
-    }
+  Result<std::string> KeepPicture(const Page& page) override {
+    if (!picturesWork) return SystemFailure(EACCES);
     pictures.push_back(page);
-    where = "there.png";
-    return true;
+    return std::string("there.png");
   }
   void Notify(std::string_view message) override { notices.emplace_back(message); }
 

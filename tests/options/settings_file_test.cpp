@@ -301,7 +301,7 @@ TEST(SettingsFileTest, ABadLineIsToldWithItsFileAndNumberAndLeftAsItIs) {
   EXPECT_EQ(o.scale, 4);
   EXPECT_EQ(ReadFileText(path), text);
   // What the player changes in play goes on a line of its own: the bad one stays theirs.
-  EXPECT_EQ(RememberSettings(path, {{"fullscreen", "yes"}}), "");
+  EXPECT_TRUE(RememberSettings(path, {{"fullscreen", "yes"}}));
   EXPECT_EQ(ReadFileText(path), text + "fullscreen = yes\n");
 }
 
@@ -313,7 +313,7 @@ TEST(SettingsFileTest, RememberingKeepsTheFileAndWhatAnotherCopyChanged) {
   LoadSettings(path, o);
   // Meanwhile another copy of the game, or the player, changed the file.
   WriteFileText(path, "# my settings\nfullscreen = no  # for now\nlanguage = en\nmy.own = 1\n");
-  EXPECT_EQ(RememberSettings(path, {{"fullscreen", "yes"}, {"window_size", "1000x750"}}), "");
+  EXPECT_TRUE(RememberSettings(path, {{"fullscreen", "yes"}, {"window_size", "1000x750"}}));
   EXPECT_EQ(ReadFileText(path),
             "# my settings\nfullscreen = yes  # for now\nlanguage = en\nmy.own = 1\n"
             "window_size = 1000x750\n");
@@ -327,8 +327,9 @@ TEST(SettingsFileTest, AFileThatCannotBeReadIsToldWithTheReasonAndNeverWritten) 
   EXPECT_EQ(LoadSettings(path, o),
             Names{path + " is a folder, not a settings file; the game plays with the default "
                          "settings"});
-  EXPECT_EQ(RememberSettings(path, {{"fullscreen", "yes"}}),
-            path + " is a folder, not a settings file");
+  const Result<> remembered = RememberSettings(path, {{"fullscreen", "yes"}});
+  ASSERT_FALSE(remembered);
+  EXPECT_EQ(remembered.failure().reason, path + " is a folder, not a settings file");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "purnakka.conf"));
 }
 

@@ -72,9 +72,7 @@ class VirtualPadBackend final : public Backend {
   void SleepUntil(double time) override { window_->SleepUntil(time); }
   bool HasLiveKeyboard() const override { return window_->HasLiveKeyboard(); }
   double StartTimeOfDay() override { return window_->StartTimeOfDay(); }
-  bool KeepPicture(const Page& page, std::string& where, std::string& error) override {
-    return window_->KeepPicture(page, where, error);
-  }
+  Result<std::string> KeepPicture(const Page& page) override { return window_->KeepPicture(page); }
   void Notify(std::string_view message) override { window_->Notify(message); }
 
   void TakeEvents(std::vector<InputEvent>& events) override {
@@ -127,13 +125,12 @@ int main(int argc, char** argv) {
   }
   // The virtual display's window may never get the focus; the controller is heard all the same.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  std::string error;
-  std::unique_ptr<Backend> window = OpenSdlBackend(WindowSettings{}, error);
+  Result<std::unique_ptr<Backend>> window = OpenSdlBackend(WindowSettings{});
   if (!window) {
-    std::fprintf(stderr, "gamepad_driver: %s\n", error.c_str());
+    std::fprintf(stderr, "gamepad_driver: %s\n", window.failure().reason.c_str());
     return 1;
   }
-  VirtualPadBackend backend(std::move(window));
+  VirtualPadBackend backend(std::move(*window));
   PlatformSettings settings;
   settings.dataFile = argv[1];
   settings.seed = 1;

@@ -47,9 +47,12 @@ std::vector<std::string> PadPresses(Backend& backend) {
 class PolledWindow final : public Backend {
  public:
   PolledWindow() {
-    std::string error;
-    window_ = OpenSdlBackend(WindowSettings{}, error);
-    if (!window_) ADD_FAILURE() << error;
+    Result<std::unique_ptr<Backend>> window = OpenSdlBackend(WindowSettings{});
+    if (window) {
+      window_ = std::move(*window);
+    } else {
+      ADD_FAILURE() << window.failure().reason;
+    }
   }
   bool open() const { return window_ != nullptr; }
 
