@@ -19,6 +19,8 @@ echo "== the page in Chromium"
 /usr/bin/python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
 echo "== the page as a player's app"
 /usr/bin/python3 "$top/tests/web/page_app_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
+echo "== what the page shows, against the native program's pictures"
+/usr/bin/python3 "$top/tests/web/picture_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
 echo "== the recorded game's timedemo natively, and in the page on a first visit, a later one and one after a restart"
 "$top/tools/measure-timedemo.sh" 3
 echo "== what Chromium itself takes for as many new rows as play shows, the pads read (a short run)"

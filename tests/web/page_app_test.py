@@ -539,7 +539,8 @@ class PageAppTest(SiteTest):
             WebDriverWait(driver, 10).until(lambda d: held(), way)
             driver.switch_to.window(second)
             driver.execute_script(take)
-            time.sleep(1.5)
+            # Held past the lease's 5 seconds, it is renewed and never stale.
+            time.sleep(6.5 if no_locks else 1.5)
             self.assertFalse(held(), way)
             driver.switch_to.window(first)
             driver.execute_script('purnakkaPage.giveRecordBack()')
