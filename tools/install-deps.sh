@@ -12,8 +12,10 @@ elif [ "${1:-play}" = test ]; then
   # x11-utils: xwininfo, which finds those dialogs by their titles.
   packages+=(libgtest-dev xvfb xauth xfonts-base x11-utils libx11-dev xdotool clang
     libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
-  # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver.
-  packages+=(emscripten node-acorn googletest chromium chromium-driver python3-selenium brotli)
+  # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver,
+  # and the sandbox Chromium needs when not run as root (in a container, say).
+  packages+=(emscripten node-acorn googletest chromium chromium-driver chromium-sandbox
+    python3-selenium brotli)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -70,6 +70,13 @@ class PageAppTest(SiteTest):
         self.assertLessEqual(writing_options(), tried)
         self.assertTrue(readme_share_links())
         for link, offered in links:
+            # Each in a tab of its own, the one before closed: one renderer would keep the memory
+            # of every run (an atlas sheet takes its heap to some 150 MB, and two of them one
+            # after the other the renderer to 500 MB), while a tab's goes with it.
+            last = browser.new_tab()
+            browser.driver.switch_to.window(last)
+            browser.driver.close()
+            browser.driver.switch_to.window(browser.driver.window_handles[0])
             browser.open(self.site, link)
             browser.wait_for_exit(60)
             self.assertEqual(browser.stored_record(), PLAYERS_RECORD, link)
