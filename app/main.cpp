@@ -1,10 +1,7 @@
 // The program's entry: the command line, the backend, then the game.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,19 +9,9 @@
 #include "app/atlas_sheet.h"
 #include "app/host_process.h"
 #include "app/options.h"
-#include "app/record_location.h"
-#include "app/run_settings.h"
+#include "app/program_session.h"
 #include "app/settings_file.h"
 #include "app/window_choice.h"
-#include "backends/headless/headless_backend.h"
-#include "combat/autopilot.h"
-#include "driver/game_driver.h"
-#include "files/known_folders.h"
-#include "files/text_files.h"
-#include "game/game.h"
-#include "host_input/input_script.h"
-#include "machine/program_end.h"
-#include "platform/platform.h"
 
 namespace purnakka {
 namespace {
@@ -50,11 +37,6 @@ bool MeantAWindow(const std::vector<std::string>& arguments) {
   return true;
 }
 
-std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
-  if (o.headless) return std::make_unique<HeadlessBackend>(o.clock.value_or(12 * 3600.0));
-  return OpenWindow(WindowSettingsFor(o), error);
-}
-
 // A program of the desktop, not of the browser (the build says which). The page keeps the
 // player's choices in the browser's own storage, so the browser build has no settings file and,
 // this being a constant, carries none of its code; and the page's record is the page's own, its
@@ -74,93 +56,6 @@ std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsR
     std::fprintf(stderr, "purnakka: %s\n", message.c_str());
   parsed = ParseOptions(arguments, std::move(fromFile));
   return file;
-}
-
-// Remembers what the player changed of the window in play.
-void RememberWindow(const std::string& file, const std::optional<WindowShape>& opened,
-                    const std::optional<WindowShape>& left) {
-  if (!kDesktopHost || file.empty() || !opened || !left) return;
-  std::vector<std::pair<std::string, std::string>> changes;
-  if (left->fullscreen != opened->fullscreen)
-    changes.emplace_back("fullscreen", YesNo(left->fullscreen));
-  if (left->width != opened->width || left->height != opened->height)
-    changes.emplace_back("window_size", WindowSizeValue(left->width, left->height));
-  if (const std::string failed = RememberSettings(file, changes); !failed.empty())
-    std::fprintf(stderr, "purnakka: the window is not remembered: %s\n", failed.c_str());
-}
-
-int Run(const Options& o, const std::string& settingsFile) {
-  const bool dialogs = !o.headless && StandardErrorMayGoUnseen();
-  std::unique_ptr<ScriptInput> script;
-  if (!o.inputFile.empty()) {
-    auto text = ReadWholeFile(o.inputFile);
-    if (!text) return Fail("cannot read the input script " + o.inputFile, 2, dialogs);
-    ScriptParseResult parsed = ParseInputScript(*text);
-    if (!parsed.script) return Fail(o.inputFile + ": " + parsed.error, 2, dialogs);
-    script = std::make_unique<ScriptInput>(std::move(*parsed.script));
-  }
-
-  RecordRequest request;
-  request.dataFile = o.dataFile;
-  request.dataGiven = o.dataGiven;
-  request.userRecord = o.userRecord;
-  request.headless = o.headless;
-  request.shippedRecord = ShippedRecordBeside(ProgramFile());
-  request.userFolder = UserDataFolder();
-  const RecordChoice record = ChooseRecord(request);
-  if (!record.error.empty()) return Fail(record.error, 1, dialogs);  // as a missing record is
-
-  PlatformSettings settings = PlatformSettingsFor(o);
-  settings.dataFile = record.dataFile;
-  settings.playersRecord = record.players;
-  settings.installedRecord = record.installed;
-  if (kDesktopHost) settings.recordAdvice = RecordAdvice(request);
-  settings.dialogs = dialogs;
-
-  std::string error;
-  std::unique_ptr<Backend> backend = MakeBackend(o, error);
-  if (!backend) return Fail(error, 1, dialogs);
-  const std::optional<WindowShape> opened = backend->Shape();
-  // The window as the player leaves it is remembered when the game ends, however it ends.
-  struct Remember {
-    const Backend& backend;
-    const std::optional<WindowShape>& opened;
-    const std::string& file;
-    ~Remember() { RememberWindow(file, opened, backend.Shape()); }
-  } remember{*backend, opened, settingsFile};
-
-  const auto started = std::chrono::steady_clock::now();
-  int status = 0;
-  std::int64_t frames = 0;
-  try {
-    Platform platform(*backend, settings);
-    Game game(platform);
-    game.language = o.language;
-    std::unique_ptr<Autopilot> pilot;
-    if (script) platform.AttachInput(script.get());
-    if (o.autoplay) {
-      pilot = std::make_unique<Autopilot>(game.state, o.autoplayGames, o.autoplayPassword);
-      platform.AttachInput(pilot.get());
-    }
-    try {
-      RunProgram(game);
-    } catch (const ProgramEnd& end) {
-      platform.Finish();
-      status = end.status;
-      if (!end.message.empty()) std::fprintf(stderr, "purnakka: %s\n", end.message.c_str());
-    }
-    if (status == 0 && !platform.OutputsWritten()) status = 1;
-    frames = platform.framesPresented();
-  } catch (const ProgramEnd& end) {
-    return end.message.empty() ? end.status : Fail(end.message, end.status, dialogs);
-  }
-  if (!o.timedemoFile.empty()) {
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("timedemo frames=%lld seconds=%.3f fps=%.0f\n", static_cast<long long>(frames),
-                seconds, seconds > 0 ? frames / seconds : 0.0);
-  }
-  return status;
 }
 
 }  // namespace
@@ -189,5 +84,9 @@ int main(int argc, char** argv) {
       return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
     return 0;
   }
-  return EndRun(Run(o, settingsFile));
+  int status = 0;
+  std::unique_ptr<ProgramSession> session =
+      ProgramSession::Start(o, settingsFile, kDesktopHost, status);
+  if (!session) return status;
+  return HostSession(std::move(session));
 }

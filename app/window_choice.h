@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/program_session.h"
 #include "backends/window_settings.h"
 #include "platform/backend.h"
 
@@ -17,8 +18,10 @@ std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string&
 // the build has no dialogs.
 void ShowErrorDialog(const std::string& message);
 
-// The run's status as the program's end: the page's program, whose stack went back to the page
-// at every sleep, ends outright, as a plain return from main no longer ends it.
-int EndRun(int status);
+// Runs the session's steps until the program ends, as this build's host, and ends the session:
+// on the desktop at once or in real time, and back with the program's status; in the page from
+// the browser's frames, the status going to the page when the program ends (main has returned
+// to the browser long before).
+int HostSession(std::unique_ptr<ProgramSession> session);
 
 }  // namespace purnakka

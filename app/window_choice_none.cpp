@@ -1,5 +1,7 @@
 #include "app/window_choice.h"
 
+#include "app/step_hosts.h"
+
 namespace purnakka {
 
 std::unique_ptr<Backend> OpenWindow(const WindowSettings&, std::string& error) {
@@ -9,8 +11,9 @@ std::unique_ptr<Backend> OpenWindow(const WindowSettings&, std::string& error) {
 
 void ShowErrorDialog(const std::string&) {}
 
-int EndRun(int status) {
-  return status;
+// Every run of this build is headless.
+int HostSession(std::unique_ptr<ProgramSession> session) {
+  return session->End(RunAtOnce(session->steps()));
 }
 
 }  // namespace purnakka

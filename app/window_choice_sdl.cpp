@@ -1,5 +1,6 @@
 #include "app/window_choice.h"
 
+#include "app/step_hosts.h"
 #include "backends/sdl/sdl_backend.h"
 
 namespace purnakka {
@@ -12,8 +13,11 @@ void ShowErrorDialog(const std::string& message) {
   ShowErrorWithoutWindow(message);
 }
 
-int EndRun(int status) {
-  return status;
+int HostSession(std::unique_ptr<ProgramSession> session) {
+  ProgramSteps& steps = session->steps();
+  return session->End(session->InRealTime()
+                          ? RunInRealTime(steps, session->platform(), session->backend())
+                          : RunAtOnce(steps));
 }
 
 }  // namespace purnakka

@@ -43,14 +43,14 @@ void UpdateVillain(Game& game, int i) {
   GameState& s = game.state;
   Platform& machine = game.platform;
 
-  s.enemyDy[i] += 1;
+  s.enemyDy[i] += villain::kGravity;
   s.enemyX[i] += s.enemyDx[i];
   s.enemyY[i] += s.enemyDy[i];
 
   if (s.enemyHealth[i] > 0 && s.enemySize[i] < kNoLandingSize && s.enemyY[i] >= kGroundLine) {
     s.enemyY[i] = kGroundLine;
-    s.enemyDx[i] = machine.Random() * (8 + 4 * s.level) - (4 + 2 * s.level);
-    s.enemyDy[i] = -6 - machine.Random() * 10;
+    s.enemyDx[i] = villain::HopSideways(machine.Random(), 4 + 2 * s.level);
+    s.enemyDy[i] = villain::HopUp(machine.Random());
   }
 
   // Intentional: strict tests, a villain exactly at a wall does not bounce.

@@ -45,14 +45,14 @@ void ThrowGrenade(GameState& s) {
 }
 
 // The key of the frame; the first match acts and the rest are skipped.
-void ActOnKey(Game& game) {
+Task<> ActOnKey(Game& game) {
   GameState& s = game.state;
   const std::string_view key = s.keyText;
   if (key == kKeyEscape) {
     // Self-destruction: also when already dead, and also from a negative health.
     s.health = 0;
   } else if (key == "P" || key == "p") {
-    WaitForPauseKey(game);
+    co_await WaitForPauseKey(game);
   } else if (key == "1" || key == "!") {
     if (s.health > 0) s.weapon = weapon::kRevolver;
   } else if (key == "2" || key == "\"") {
@@ -94,12 +94,12 @@ void MoveCrosshair(GameState& s) {
 
 }  // namespace
 
-void HandleKeys(Game& game) {
+Task<> HandleKeys(Game& game) {
   GameState& s = game.state;
   // A new choice comes into hand only once the cooldown is over, and never for the dead.
   if (s.fireCooldown == 0 && s.health > 0) s.firingWeapon = s.weapon;
   s.keyText = game.platform.ReadKey();
-  ActOnKey(game);
+  co_await ActOnKey(game);
   MoveCrosshair(s);
   DrawWeaponEffects(game);
   // The shot is recognised by the cooldown still at its fresh value, so before the count-down.
@@ -109,17 +109,21 @@ void HandleKeys(Game& game) {
   if (s.shake > 0) s.shake -= 1;
 }
 
-void WaitForPauseKey(Game& game) {
+Task<> WaitForPauseKey(Game& game) {
   Platform& machine = game.platform;
+  machine.SetPaused(true);
   for (;;) {
     const std::string key = machine.ReadKey();
     if (key.empty()) {
       // Sleep instead of spinning; a run whose input has run out can never leave the pause.
-      if (!machine.IdleWait()) machine.EndProgram(0);
+      if (!co_await machine.IdleWait()) co_await machine.EndProgram(0);
       continue;
     }
     // Every other key is read and lost; the down arrow ("\0P") is not "P".
-    if (ToCapitals(key) == "P") return;
+    if (ToCapitals(key) == "P") {
+      machine.SetPaused(false);
+      co_return;
+    }
   }
 }
 

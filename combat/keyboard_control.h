@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/task.h"
+
 namespace purnakka {
 
 struct Game;
@@ -7,8 +9,8 @@ struct Game;
 // Reads the key of the frame, aims and fires, then runs the weapon effects, the shot,
 // the cooldown, the blood and the shake decay.
 // Once per level and boss frame.
-void HandleKeys(Game& game);
+Task<> HandleKeys(Game& game);
 // The pause: returns when "P" or "p" arrives.
-void WaitForPauseKey(Game& game);
+Task<> WaitForPauseKey(Game& game);
 
 }  // namespace purnakka

@@ -48,17 +48,17 @@ void TraceStage(Game& game, const char* stage) {
 
 }  // namespace
 
-void DrawLevelFrame(Game& game) {
+Task<> DrawLevelFrame(Game& game) {
   GameState& s = game.state;
   DrawArena(game);
   for (s.slot = 0; s.slot <= s.episode; s.slot += 1)
     UpdateVillain(game, RoundHalfEven(s.slot));
   UpdatePickup(game);
-  HandleKeys(game);
+  co_await HandleKeys(game);
   DrawStatus(game);
 }
 
-void DrawBossFrame(Game& game) {
+Task<> DrawBossFrame(Game& game) {
   GameState& s = game.state;
   DrawBossSky(game);
   UpdateBoss(game);
@@ -67,22 +67,22 @@ void DrawBossFrame(Game& game) {
     UpdateBossProjectile(game, RoundHalfEven(s.slot));
   }
   UpdatePickup(game);
-  HandleKeys(game);
+  co_await HandleKeys(game);
   DrawStatus(game);
 }
 
-void RunProgram(Game& game) {
+Task<> RunProgram(Game& game) {
   GameState& s = game.state;
   Platform& machine = game.platform;
   CalibrateSpeed(game);
-  machine.SetDisplayMode();
+  co_await machine.SetDisplayMode();
   machine.SelectPage(1, 0);
   machine.SeedRandomFromClock();
   s.degToRad = 0.01745f;
   s.shownPage = 0;
   LoadGraphics(game);
-  ShowOpeningStory(game);
-  ReadRecord(game);
+  co_await ShowOpeningStory(game);
+  co_await ReadRecord(game);
   s.difficulty = 1;
   s.score = 0;
   s.shotsFired = 0;
@@ -93,10 +93,10 @@ void RunProgram(Game& game) {
     s.startEpisode = 0;
     s.passwordText.clear();
     s.cheatBonus = 0;
-    ShowTitleScreen(game);
+    co_await ShowTitleScreen(game);
     StartGame(game);
-    PlayGame(game);
-    FinishGame(game);
+    co_await PlayGame(game);
+    co_await FinishGame(game);
   }
 }
 
@@ -135,17 +135,17 @@ void StartGame(Game& game) {
   ApplyPassword(s);
 }
 
-void PlayGame(Game& game) {
+Task<> PlayGame(Game& game) {
   GameState& s = game.state;
   game.platform.SetInPlay(true);
   for (s.episode = s.startEpisode; s.episode <= 2; s.episode += 1) {
     s.health = kBaseHealth + s.cheatBonus;
     for (s.level = 0; s.level <= 2; s.level += 1) {
       SetUpLevel(game);
-      ShowLevelIntro(game);
+      co_await ShowLevelIntro(game);
       while (s.enemiesLeft > 0) {
-        DrawLevelFrame(game);
-        PresentFrame(game);
+        co_await DrawLevelFrame(game);
+        co_await PresentFrame(game);
         if (s.gunY > kEndMark) break;
       }
       TraceStage(game, "level");
@@ -154,12 +154,12 @@ void PlayGame(Game& game) {
     }
     if (s.health <= 0) break;
     SetUpLevel(game);
-    ShowBossIntro(game);
+    co_await ShowBossIntro(game);
     s.bossEnergy = 10 * s.difficulty + 10;
     s.enemiesLeft = 0;
     do {
-      DrawBossFrame(game);
-      PresentFrame(game);
+      co_await DrawBossFrame(game);
+      co_await PresentFrame(game);
       if (s.gunY > kEndMark) break;
     } while (s.bossHeadY < kEndMark);
     TraceStage(game, "boss");
@@ -167,10 +167,10 @@ void PlayGame(Game& game) {
     s.score += kEpisodeBonus;
   }
   game.platform.SetInPlay(false);
-  if (s.health > 0) ShowEnding(game);
+  if (s.health > 0) co_await ShowEnding(game);
 }
 
-void FinishGame(Game& game) {
+Task<> FinishGame(Game& game) {
   GameState& s = game.state;
   s.gameEndTime = game.platform.Clock();
   float seconds = s.gameEndTime - s.gameStartTime;
@@ -179,7 +179,7 @@ void FinishGame(Game& game) {
   s.playMinutes = seconds / 60;
   s.accuracyPercent = s.shotsFired > 0 ? s.shotsHit * 100 / s.shotsFired : 0;
   if (s.score > s.bestScore) {
-    AskName(game);
+    co_await AskName(game);
     s.bestScore = s.score;
     s.bestAccuracy = s.accuracyPercent;
     s.bestPlayMinutes = s.playMinutes;
@@ -191,7 +191,7 @@ void FinishGame(Game& game) {
     s.bestCheatBonus = s.cheatBonus;
   }
   s.totalPlayMinutes += s.playMinutes;
-  WriteRecord(game);
+  co_await WriteRecord(game);
   TraceStage(game, "game");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/task.h"
+
 namespace purnakka {
 
 struct Game;
@@ -7,14 +9,14 @@ struct GameState;
 
 // The program's main routine: start-up, then title screen, game and bookkeeping forever. It ends
 // only through the platform's program end (the title screen's exit key, a fatal error).
-[[noreturn]] void RunProgram(Game& game);
+Task<> RunProgram(Game& game);
 // One game from the first level of startEpisode to the player's death or the third boss.
-void PlayGame(Game& game);
+Task<> PlayGame(Game& game);
 // One frame of a level or a boss fight up to the page flip, in drawing order.
-void DrawLevelFrame(Game& game);
-void DrawBossFrame(Game& game);
+Task<> DrawLevelFrame(Game& game);
+Task<> DrawBossFrame(Game& game);
 // End-of-game bookkeeping: play time, accuracy, a new record, Data.dat.
-void FinishGame(Game& game);
+Task<> FinishGame(Game& game);
 // The game-start part of the main cycle: possessions cleared, the clock noted, the password
 // applied.
 void StartGame(Game& game);

@@ -16,6 +16,9 @@ class RecordLock {
   // file can be made beside the record, say).
   static std::unique_ptr<RecordLock> Take(const std::string& recordPath, std::string& error);
   virtual ~RecordLock() = default;
+  // False while the hold is still to come: the page asks the browser for it, and the game waits
+  // until it is given. Elsewhere Take waits itself.
+  virtual bool Held() const { return true; }
 
  protected:
   RecordLock() = default;

@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-#include "machine/program_end.h"
-
 namespace purnakka {
-namespace {
 
 std::uint64_t HashPage(const Page& page) {
   std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a
@@ -16,24 +13,22 @@ std::uint64_t HashPage(const Page& page) {
   return hash;
 }
 
-}  // namespace
-
 RunRecord::RunRecord(const std::string& recordFile, const std::string& traceFile,
                      const std::string& frameHashFile)
     : recordFile_(recordFile), traceFile_(traceFile), frameHashFile_(frameHashFile) {
   if (!recordFile.empty()) {
     recorder_ = std::make_unique<ScriptRecorder>();
     if (!recorder_->Open(recordFile)) {
-      throw ProgramEnd{2, "cannot write the recording " + recordFile};
+      refused_ = "cannot write the recording " + recordFile;
+      return;
     }
   }
-  if (!traceFile.empty()) {
-    if (!trace_.Open(traceFile)) throw ProgramEnd{2, "cannot write the trace " + traceFile};
+  if (!traceFile.empty() && !trace_.Open(traceFile)) {
+    refused_ = "cannot write the trace " + traceFile;
+    return;
   }
-  if (!frameHashFile.empty()) {
-    if (!frameHashes_.Open(frameHashFile))
-      throw ProgramEnd{2, "cannot write the frame hashes " + frameHashFile};
-  }
+  if (!frameHashFile.empty() && !frameHashes_.Open(frameHashFile))
+    refused_ = "cannot write the frame hashes " + frameHashFile;
 }
 
 template <typename Write>

@@ -13,11 +13,14 @@ namespace purnakka {
 
 // What a run writes so that it can be replayed and compared: the input script of what was
 // typed, the trace, and a hash of every presented frame. Each is written only where named.
+// The picture hash of --frame-hashes: FNV-1a over the page's colour indices.
+std::uint64_t HashPage(const Page& page);
+
 class RunRecord {
  public:
-  // Opens the files named (an empty name: not written); ends the program with status 2 when one
-  // cannot be opened. A write that fails later is said once on standard error, and the file is
-  // written no further.
+  // Opens the files named (an empty name: not written); `refused` says when one cannot be opened,
+  // and the program then does not start. A write that fails later is said once on standard error,
+  // and the file is written no further.
   RunRecord(const std::string& recordFile, const std::string& traceFile,
             const std::string& frameHashFile);
 
@@ -32,6 +35,8 @@ class RunRecord {
   // The frame, a hash of the page now on view and the machine's time when it came into view.
   void FrameHash(std::int64_t frame, const Page& shown, double inView);
   void Flush();
+  // Which file could not be opened, in a line for the player; empty when all were.
+  const std::string& refused() const { return refused_; }
   // False once a write to one of the files has failed.
   bool AllWritten() const { return failures_ == 0; }
 
@@ -42,6 +47,7 @@ class RunRecord {
   // Notes a failed write of the file once.
   void Check(bool written, bool& failed, const char* what, const std::string& name);
 
+  std::string refused_;
   std::unique_ptr<ScriptRecorder> recorder_;
   OutputFile trace_;
   OutputFile frameHashes_;

@@ -18,17 +18,17 @@ PcDisplay& PlainTextScreen(Game& game) {
 
 }  // namespace
 
-void AskPassword(Game& game) {
+Task<> AskPassword(Game& game) {
   PcDisplay& screen = PlainTextScreen(game);
   screen.SetColour(colour::kWhite);
   PrintPlaced(screen, Text(game.language, TextId::kPasswordPrompt));
   screen.EndLine();
   screen.SetColour(colour::kLightRed);
   screen.Locate(8, 1);
-  game.state.passwordText = game.platform.LineInput();
+  game.state.passwordText = co_await game.platform.LineInput();
 }
 
-void AskName(Game& game) {
+Task<> AskName(Game& game) {
   PcDisplay& screen = PlainTextScreen(game);
   screen.SetColour(colour::kWhite);
   PrintPlaced(screen, Text(game.language, TextId::kNameScore));
@@ -39,7 +39,7 @@ void AskName(Game& game) {
   screen.EndLine();
   screen.SetColour(colour::kLightRed);
   screen.Locate(11, 1);
-  game.state.bestName = game.platform.LineInput();
+  game.state.bestName = co_await game.platform.LineInput();
 }
 
 }  // namespace purnakka

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "machine/task.h"
+
 namespace purnakka {
 
 struct Game;
 
 // The two typed-text prompts, drawn on the page on view.
 // Sets passwordText.
-void AskPassword(Game& game);
+Task<> AskPassword(Game& game);
 // Sets bestName.
-void AskName(Game& game);
+Task<> AskName(Game& game);
 
 }  // namespace purnakka

@@ -170,14 +170,17 @@ std::string Absolute(const std::string& path) {
 
 // The record held against other copies of the game for one read-again and write; the program
 // stops when it cannot be had.
-std::unique_ptr<RecordLock> HoldRecord(Game& game) {
+Task<std::unique_ptr<RecordLock>> HoldRecord(Game& game) {
   std::string error;
   std::unique_ptr<RecordLock> lock = RecordLock::Take(game.platform.dataFile(), error);
   if (!lock) {
     const int cause = errno;
-    game.platform.FatalError(WriteFault(cause), error);
+    co_await game.platform.FatalError(WriteFault(cause), error);
   }
-  return lock;
+  // The page's hold across its tabs comes when the browser gives it.
+  while (!lock->Held())
+    co_await game.platform.WaitForHost();
+  co_return lock;
 }
 
 constexpr const char* kPastEnd = "Input past end of file";
@@ -200,12 +203,12 @@ std::string MoveAside(const std::string& path, std::string& fault, std::string& 
 
 // The player's record was found damaged at start-up: it is kept under a name that says so, the
 // installed record takes its place, and play goes on. Gives the bytes now in place.
-std::string PutInstalledRecord(Game& game) {
+Task<std::string> PutInstalledRecord(Game& game) {
   Platform& machine = game.platform;
   const std::string& path = machine.dataFile();
-  std::unique_ptr<RecordLock> lock = HoldRecord(game);
+  std::unique_ptr<RecordLock> lock = co_await HoldRecord(game);
   std::optional<std::string> onDisk = ReadWholeFile(path);
-  if (onDisk && ParseRecord(*onDisk)) return *onDisk;  // another copy put one in place meanwhile
+  if (onDisk && ParseRecord(*onDisk)) co_return *onDisk;  // another copy put one in place meanwhile
   const std::string& installedPath = machine.settings().installedRecord;
   const std::optional<std::string> installed =
       installedPath.empty() ? std::nullopt : ReadWholeFile(installedPath);
@@ -222,46 +225,46 @@ std::string PutInstalledRecord(Game& game) {
     detail = "the installed record cannot be put in the place of the damaged " + Absolute(path);
   }
   lock.reset();
-  if (!fault.empty()) machine.FatalError(fault, detail);
+  if (!fault.empty()) co_await machine.FatalError(fault, detail);
   machine.Tell(onDisk ? Damaged(Absolute(path)) + ": it is kept as " + aside +
                             ", and the installed record takes its place"
                       : "the record file " + Absolute(path) +
                             " was gone: the installed record takes its place");
-  return *installed;
+  co_return *installed;
 }
 
 }  // namespace
 
-void ReadRecord(Game& game) {
+Task<> ReadRecord(Game& game) {
   Platform& machine = game.platform;
   const PlatformSettings& settings = machine.settings();
   std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
   if (!bytes) {
-    machine.FatalError("File not found", "no record file " + Absolute(machine.dataFile()) + " (" +
-                                             settings.recordAdvice + ")");
+    co_await machine.FatalError("File not found", "no record file " + Absolute(machine.dataFile()) +
+                                                      " (" + settings.recordAdvice + ")");
   }
   std::optional<StoredRecord> record = ParseRecord(*bytes);
   if (!record && settings.playersRecord) {
-    bytes = PutInstalledRecord(game);
+    bytes = co_await PutInstalledRecord(game);
     record = ParseRecord(*bytes);
   }
   // Anyone else's record file is theirs to mend: it is left as it is.
   if (!record) {
-    machine.FatalError(kPastEnd, Damaged(Absolute(machine.dataFile())) +
-                                     "; it is left as it is: mend it or move it away (" +
-                                     settings.recordAdvice + ")");
+    co_await machine.FatalError(kPastEnd, Damaged(Absolute(machine.dataFile())) +
+                                              "; it is left as it is: mend it or move it away (" +
+                                              settings.recordAdvice + ")");
   }
   TakeRecord(game.state, *record);
   game.recordBytes = std::move(*bytes);
 }
 
-void WriteRecord(Game& game) {
+Task<> WriteRecord(Game& game) {
   // The autopilot's games are for show; the record it beats in memory stays the player's on disk.
-  if (game.platform.KeepsRecordFile()) return;
+  if (game.platform.KeepsRecordFile()) co_return;
   GameState& s = game.state;
   Platform& machine = game.platform;
   const std::string& path = machine.dataFile();
-  std::unique_ptr<RecordLock> lock = HoldRecord(game);
+  std::unique_ptr<RecordLock> lock = co_await HoldRecord(game);
   std::string fault, detail, told;
   // Read again under the lock: the bytes this copy last saw there mean that no other copy has
   // written since, and the record goes out as it always did.
@@ -290,7 +293,7 @@ void WriteRecord(Game& game) {
     }
   }
   lock.reset();
-  if (!fault.empty()) machine.FatalError(fault, detail);
+  if (!fault.empty()) co_await machine.FatalError(fault, detail);
   game.recordBytes = out;
   if (!told.empty()) machine.Tell(told);
 }

@@ -47,7 +47,7 @@ int DifficultyKey(const std::string& key) {
 
 }  // namespace
 
-void ShowTitleScreen(Game& game) {
+Task<> ShowTitleScreen(Game& game) {
   GameState& s = game.state;
   VerifyRecord(game);
   if (auto text = LevelTextFor(s.bossEnergy, s.episode, s.level, s.health)) {
@@ -61,17 +61,17 @@ void ShowTitleScreen(Game& game) {
   for (;;) {
     DrawTitlePage(game);
     const std::string key = game.platform.ReadKey();
-    if (key == kKeySpace) return;
+    if (key == kKeySpace) co_return;
     if (const int difficulty = DifficultyKey(key); difficulty >= 0) {
       s.difficulty = static_cast<float>(difficulty);
       s.titleTimer = kKeyPageFrame;
     } else if (key == kKeyEnter) {
-      AskPassword(game);
-      return;
+      co_await AskPassword(game);
+      co_return;
     } else if (key == "\x1b") {
-      game.platform.EndProgram(0);
+      co_await game.platform.EndProgram(0);
     }
-    PresentFrame(game);
+    co_await PresentFrame(game);
     s.titleTimer += 1;
     if (s.titleTimer >= kCycleFrames) {
       s.titleTimer = 0;

@@ -22,7 +22,7 @@ void CalibrateSpeed(Game& game) {
   }
 }
 
-void PresentFrame(Game& game) {
+Task<> PresentFrame(Game& game) {
   GameState& s = game.state;
   Platform& machine = game.platform;
   const int shown = RoundHalfEven(s.shownPage);
@@ -32,7 +32,7 @@ void PresentFrame(Game& game) {
   // The delay loop's counter runs from 0 in steps of 1 while it is not above the figure.
   const float passes = s.speedCalibration >= 0 ? std::floor(s.speedCalibration) + 1 : 0;
   machine.BusyDelay(passes);
-  machine.WaitForRetrace();
+  co_await machine.WaitForRetrace();
   machine.display().Clear();
 }
 

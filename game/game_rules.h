@@ -34,6 +34,17 @@ inline constexpr float kKoipi = 1;  // comes on about twice as fast
 inline constexpr float kPala = 2;   // takes six hits
 inline constexpr float kPepe = 3;   // throws fireballs
 inline constexpr int kKinds = 4;
+
+// The hop of a villain, in a level and in the outdoor scenes alike: every frame it falls faster
+// by kGravity; landing, it draws its new speeds, sideways first, then up. The sideways speed
+// reaches `reach` either way (in a level 4, and 2 more for each level after the first).
+inline constexpr float kGravity = 1;
+inline float HopSideways(float random, float reach) {
+  return random * (2 * reach) - reach;
+}
+inline float HopUp(float random) {
+  return -6 - random * 10;
+}
 }  // namespace villain
 
 }  // namespace purnakka

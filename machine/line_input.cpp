@@ -2,6 +2,26 @@
 
 namespace purnakka {
 
+bool LineEditor::Key(const std::string& key) {
+  if (key == "\r") return true;
+  if (key == "\b") {
+    if (!typed_.empty()) {
+      typed_.pop_back();
+      display_.BackSpace();
+    }
+  } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 &&
+             typed_.size() < kLongestLine) {
+    typed_ += key;
+    display_.Print(key);
+  }
+  return false;
+}
+
+void LineEditor::Whole(std::string line) {
+  typed_ = std::move(line);
+  display_.Print(typed_);
+}
+
 std::optional<std::string> ParseLineInputItem(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))

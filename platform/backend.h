@@ -52,6 +52,9 @@ class Backend {
   // A game is being played (levels, boss fights and their intros) until called with false: the
   // page leaves Tab to the game meanwhile, and gives it back to the page's buttons afterwards.
   virtual void InPlay(bool) {}
+  // The game waits in its pause until called with false: the page says so beside the picture,
+  // which stays the game's own.
+  virtual void Paused(bool) {}
   // The window as the player has it now, so that a change (Alt+Enter, a new size) can be
   // remembered; nothing where there is no window of that kind.
   virtual std::optional<WindowShape> Shape() const { return std::nullopt; }

@@ -2,19 +2,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "files/png_writer.h"
 #include "files/run_record.h"
 #include "host_input/key_table.h"
+#include "machine/error_report.h"
 #include "machine/float_math.h"
 #include "machine/line_input.h"
-#include "machine/program_end.h"
 
 namespace purnakka {
 namespace {
 
 constexpr double kSecondsPerDay = 86400;
-constexpr std::size_t kLongestTypedLine = 255;
 
 }  // namespace
 
@@ -30,10 +30,11 @@ Platform::~Platform() = default;
 
 // --- display
 
-void Platform::SetDisplayMode() {
+Platform::EndCheck Platform::SetDisplayMode() {
   display_ = PcDisplay();
   ShowCurrentPage();
   PumpInput(false);  // keys due before the first frame
+  return {*this};
 }
 
 void Platform::SelectPage(int drawPage, int shownPage) {
@@ -103,7 +104,9 @@ void Platform::Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, 
     switch (e.kind) {
       case InputEvent::Kind::kQuit:
         record_->Quit(framesPresented_);
-        EndProgram(inFatalError_ ? 1 : 0);
+        End(inFatalError_ ? 1 : 0);
+        events.clear();
+        return;
       case InputEvent::Kind::kKey:
         // While a script or the autopilot plays, the keyboard is not heard (only its window).
         if (!fromScriptOrPilot && source_ && !source_->Exhausted()) break;
@@ -151,49 +154,44 @@ std::string Platform::ReadKey() {
   return keys_.Pop();
 }
 
-bool Platform::IdleWait() {
-  const double wake = backend_.Now() + busyDebt_ + kIdlePollSeconds;
+Platform::IdleWaiting Platform::IdleWait() {
+  return {*this};
+}
+
+double Platform::NextIdleLook() {
+  const double wake = MachineTime() + kIdlePollSeconds;
   busyDebt_ = 0;
-  backend_.SleepUntil(wake);
-  PumpInput(true);
+  return wake;
+}
+
+bool Platform::KeyMayCome() const {
   if (!keys_.empty()) return true;
   if (source_ && !source_->Exhausted()) return true;
   return backend_.HasLiveKeyboard();
 }
 
-std::string Platform::LineInput() {
+Task<std::string> Platform::LineInput() {
   // Keys typed before the prompt came up are not part of the line.
   keys_.Clear();
   for (;;) {
     display_.Print("? ");
     ShowCurrentPage();
-    std::string typed;
+    LineEditor line(display_);
     typing_ = true;
     backend_.TypingLine(true);
     for (bool done = false; !done;) {
       if (!lines_.empty()) {
-        typed = std::move(lines_.front());
+        line.Whole(std::move(lines_.front()));
         lines_.erase(lines_.begin());
-        display_.Print(typed);
         break;
       }
       const std::string key = keys_.Pop();
       if (key.empty()) {
-        if (!IdleWait() && lines_.empty()) break;  // nothing can be typed any more: as if Enter
+        if (!co_await IdleWait() && lines_.empty())
+          break;  // nothing can be typed any more: as if Enter
         continue;
       }
-      if (key == "\r") {
-        done = true;
-      } else if (key == "\b") {
-        if (!typed.empty()) {
-          typed.pop_back();
-          display_.BackSpace();
-        }
-      } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 &&
-                 typed.size() < kLongestTypedLine) {
-        typed += key;
-        display_.Print(key);
-      }
+      done = line.Key(key);
       ShowCurrentPage();
     }
     typing_ = false;
@@ -203,8 +201,8 @@ std::string Platform::LineInput() {
     // A screenshot due now catches the prompt as it stands when the line is done: the next
     // screen draws over the page on view before its first flip.
     TakeScreenshotIfDue();
-    record_->Line(framesPresented_, typed);
-    if (auto item = ParseLineInputItem(typed)) return *item;
+    record_->Line(framesPresented_, line.typed());
+    if (auto item = ParseLineInputItem(line.typed())) co_return *item;
     display_.Print("Redo from start");
     display_.EndLine();
   }
@@ -213,7 +211,7 @@ std::string Platform::LineInput() {
 // --- time
 
 double Platform::MachineTime() {
-  return backend_.Now() + busyDebt_;
+  return now_ + busyDebt_;
 }
 
 float Platform::TimeOfDay(double machineTime) const {
@@ -243,16 +241,55 @@ void Platform::BusyDelay(double passes) {
   busyDebt_ += passes * kDelayPassSeconds / speed_;
 }
 
-void Platform::WaitForRetrace() {
+Platform::RetraceWaiting Platform::WaitForRetrace() {
+  return {*this};
+}
+
+double Platform::NextRetrace() {
   const double now = MachineTime();
   busyDebt_ = 0;
   const double period = 1.0 / (kRetraceHz * speed_);
   const double phase = std::fmod(now, period);
-  const double wake = phase < kRetraceSeconds / speed_ ? now : now - phase + period;
-  backend_.SleepUntil(wake);
-  if (flipPending_) ShowFlippedPage();
-  PumpInput(false);
-  if (settings_.frameLimit > 0 && framesPresented_ >= settings_.frameLimit) EndProgram(0);
+  return phase < kRetraceSeconds / speed_ ? now : now - phase + period;
+}
+
+// --- the waits, and the host's side of them
+
+void Platform::Suspend(co::coroutine_handle<> routine, Wait::Kind kind, double wake) {
+  waiting_ = routine;
+  wait_ = {kind, wake, 0};
+}
+
+void Platform::End(int status) {
+  waiting_ = nullptr;
+  wait_ = {Wait::Kind::kEnd, now_, status};
+}
+
+void Platform::Present() {
+  if (wait_.kind != Wait::Kind::kRetrace || !flipPending_) return;
+  now_ = wait_.wake;
+  ShowFlippedPage();
+}
+
+co::coroutine_handle<> Platform::EndWait() {
+  switch (wait_.kind) {
+    case Wait::Kind::kRetrace:
+      Present();
+      now_ = wait_.wake;
+      PumpInput(false);
+      if (wait_.kind == Wait::Kind::kEnd) break;
+      if (settings_.frameLimit > 0 && framesPresented_ >= settings_.frameLimit) End(0);
+      break;
+    case Wait::Kind::kIdle:
+      now_ = wait_.wake;
+      PumpInput(true);
+      break;
+    case Wait::Kind::kStart:
+    case Wait::Kind::kHost:
+    case Wait::Kind::kEnd:
+      break;
+  }
+  return std::exchange(waiting_, nullptr);
 }
 
 // --- random numbers
@@ -276,8 +313,12 @@ void Platform::Trace(std::string_view line) {
   record_->Trace(line);
 }
 
-void Platform::EndProgram(int status) {
-  throw ProgramEnd{status, {}};
+Platform::Ending Platform::EndProgram(int status) {
+  return {*this, status};
+}
+
+Platform::HostWaiting Platform::WaitForHost() {
+  return {*this};
 }
 
 void Platform::Tell(std::string_view message) {
@@ -285,28 +326,26 @@ void Platform::Tell(std::string_view message) {
   if (settings_.dialogs) backend_.ShowMessage(Backend::Message::kNotice, message);
 }
 
-void Platform::FatalError(std::string_view fault, std::string_view detail) {
+Task<> Platform::FatalError(std::string fault, std::string detail) {
   std::fprintf(stderr, "purnakka: %.*s%s%.*s\n", static_cast<int>(fault.size()), fault.data(),
                detail.empty() ? "" : ": ", static_cast<int>(detail.size()), detail.data());
   inFatalError_ = true;
-  const int shown = display_.shownPage();
-  display_.SelectPage(shown, shown);
-  display_.Clear();
-  display_.Print(fault);
-  display_.EndLine();
-  display_.EndLine();
-  display_.Print("Hit any key to return to system");
+  ShowErrorReport(display_, fault);
   ShowCurrentPage();
   std::string message(fault);
-  if (!detail.empty()) message += "\n\n" + std::string(detail);
+  if (!detail.empty()) message += "\n\n" + detail;
   if (settings_.dialogs && backend_.ShowMessage(Backend::Message::kError, message)) {
-    throw ProgramEnd{1, {}};
+    co_await EndProgram(1);
   }
   keys_.Clear();
   while (keys_.Pop().empty() && lines_.empty()) {
-    if (!IdleWait()) break;
+    if (!co_await IdleWait()) break;
   }
-  throw ProgramEnd{1, {}};
+  co_await EndProgram(1);
+}
+
+const std::string& Platform::OutputRefused() const {
+  return record_->refused();
 }
 
 bool Platform::OutputsWritten() const {

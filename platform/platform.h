@@ -11,9 +11,11 @@
 #include "files/known_folders.h"
 #include "host_input/bindings.h"
 #include "host_input/input_source.h"
+#include "machine/coroutine.h"
 #include "machine/key_buffer.h"
 #include "machine/pc_display.h"
 #include "machine/random.h"
+#include "machine/task.h"
 #include "platform/backend.h"
 
 namespace purnakka {
@@ -42,6 +44,22 @@ struct PlatformSettings {
   KeyBindings keys;  // the keyboard's keys for the game's actions; the game's own by default
 };
 
+// Where the game waits, for the host that runs it a step at a time (see Platform::EndWait).
+struct Wait {
+  enum class Kind {
+    kStart,    // the program has not begun
+    kRetrace,  // a presented frame waits for the retrace at `wake`, when its page comes into view
+    kIdle,     // the game waits for a key (the pause, a prompt, the fatal error) and looks again
+               // at `wake`
+    kHost,     // the game waits for the host (the page's hold on the record across its tabs);
+               // the machine's time stands still
+    kEnd,      // the program has ended with `status`
+  };
+  Kind kind = Kind::kStart;
+  double wake = 0;  // on the machine's clock, in seconds from its start
+  int status = 0;
+};
+
 // The services the game needs of its machine (the old PC's display, keyboard, clock, random
 // numbers and files), done in software over a thin backend that only shows pages, delivers keys
 // and keeps time.
@@ -64,8 +82,10 @@ class Platform {
   // --- display
   PcDisplay& display() { return display_; }
   const PcDisplay& display() const { return display_; }
-  // 320x200, 16 colours, both pages blank.
-  void SetDisplayMode();
+  // 320x200, 16 colours, both pages blank; the keys due before the first frame are taken, and
+  // one of them may end the program there.
+  struct EndCheck;
+  EndCheck SetDisplayMode();
   void SelectPage(int drawPage, int shownPage);
   // The page select of a presented frame: counted now, in view from the next retrace.
   void FlipPages(int drawPage, int shownPage);
@@ -76,15 +96,18 @@ class Platform {
   std::string ReadKey();
   // The line input: "? ", echo in the current colour, Backspace edits, Enter ends; the one text
   // item of the line ("Redo from start" and a new try when more follows it).
-  std::string LineInput();
+  Task<std::string> LineInput();
   // Sleeps a moment while the game waits for a key, and takes the keys that came meanwhile.
   // Gives false when no key can ever come (a script that has run out, and no keyboard).
-  bool IdleWait();
+  struct IdleWaiting;
+  IdleWaiting IdleWait();
   // Puts a key into the buffer as if typed (tests, tools).
   void PushKey(std::string key) { keys_.Push(std::move(key)); }
   void AttachInput(InputSource* source) { source_ = source; }
   // The driver marks the game in play (levels, boss fights and their intros); see kPressAway.
   void SetInPlay(bool inPlay);
+  // The game's pause, for the backend to show (see Backend::Paused).
+  void SetPaused(bool paused) { backend_.Paused(paused); }
 
   // --- time
   // Seconds since midnight at the clock's tick, as the game reads it for play times and the seed.
@@ -98,7 +121,8 @@ class Platform {
   void BusyDelay(double passes);
   // Waits for the vertical retrace: the frame delay is slept, then the wait runs to the next
   // retrace of the 70 Hz grid, unless the retrace bit is set already.
-  void WaitForRetrace();
+  struct RetraceWaiting;
+  RetraceWaiting WaitForRetrace();
 
   // --- random numbers
   void SeedRandomFromClock();
@@ -114,12 +138,36 @@ class Platform {
   // While the autopilot plays, the record file is left as it was.
   bool KeepsRecordFile() const { return source_ && source_->KeepsRecordFile(); }
   void Trace(std::string_view line);
-  [[noreturn]] void EndProgram(int status);
+  // The program ends here: the awaiting routine is never resumed.
+  struct Ending;
+  Ending EndProgram(int status);
   // Shows the error report, then "Hit any key to return to system", waits for a key and ends
   // the program with status 1. A window shows the fault in a dialog too, whose closing is the
   // key. `detail`, when given, follows the fault on standard error and in the dialog: which
-  // file, and what the player can do.
-  [[noreturn]] void FatalError(std::string_view fault, std::string_view detail = {});
+  // file, and what the player can do. Never returns to the awaiting routine.
+  Task<> FatalError(std::string fault, std::string detail = {});
+  // Gives the host its turn with the machine's time standing still, for what only the host can
+  // bring about (the page's hold on the record across its tabs): the routine looks again when
+  // it is resumed.
+  struct HostWaiting;
+  HostWaiting WaitForHost();
+
+  // --- the host's side
+  // Where the game waits now.
+  const Wait& wait() const { return wait_; }
+  // Brings the page of a presented frame into view, as its retrace does: the host calls it when
+  // the wait's time has come (EndWait does, when the host has not).
+  void Present();
+  // The host comes back to the wait this much later than its time (a stopped process, a hidden
+  // page): the machine's clock goes on from then, as a real clock would have.
+  void Oversleep(double seconds) { wait_.wake += seconds; }
+  // Ends the wait as its time has come: a presented frame's page into view, the keys that came
+  // meanwhile. Gives the routine to resume, or none: the program has ended (the window closed,
+  // the frame bound reached).
+  co::coroutine_handle<> EndWait();
+  // Which output file (the recording, the trace, the frame hashes) could not be opened as the
+  // run began; empty when all were. The run then does not start.
+  const std::string& OutputRefused() const;
   // Saves the screenshots still due; called once when the program ends.
   void Finish();
   // False when a screenshot (or F12's picture), the recording, the trace or the frame hashes could
@@ -127,6 +175,12 @@ class Platform {
   bool OutputsWritten() const;
 
  private:
+  // A routine of the game stops at a wait; `wake` on the machine's clock.
+  void Suspend(co::coroutine_handle<> routine, Wait::Kind kind, double wake);
+  void End(int status);
+  double NextRetrace();
+  double NextIdleLook();
+  bool KeyMayCome() const;
   void PumpInput(bool waiting);
   void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, bool waiting);
   void ShowCurrentPage();
@@ -148,7 +202,10 @@ class Platform {
   PcgRandom generator_;
   RandomSource* random_ = &generator_;
   double startTimeOfDay_ = 0;
+  double now_ = 0;  // the machine's clock: where the last wait ended
   double busyDebt_ = 0;
+  Wait wait_;
+  co::coroutine_handle<> waiting_;  // the routine stopped at the wait
   double speed_ = 1;
   std::int64_t framesPresented_ = 0;
   bool typing_ = false;
@@ -157,6 +214,50 @@ class Platform {
   bool screenshotFailed_ = false;
   bool flipPending_ = false;           // a flipped page waits for the retrace to come into view
   std::unique_ptr<RunRecord> record_;  // the input script, trace and frame hashes written
+};
+
+// The waits, as the game's routines co_await them.
+struct Platform::RetraceWaiting {
+  Platform& machine;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(co::coroutine_handle<> routine) {
+    machine.Suspend(routine, Wait::Kind::kRetrace, machine.NextRetrace());
+  }
+  void await_resume() const noexcept {}
+};
+
+struct Platform::IdleWaiting {
+  Platform& machine;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(co::coroutine_handle<> routine) {
+    machine.Suspend(routine, Wait::Kind::kIdle, machine.NextIdleLook());
+  }
+  bool await_resume() const { return machine.KeyMayCome(); }
+};
+
+struct Platform::HostWaiting {
+  Platform& machine;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(co::coroutine_handle<> routine) {
+    machine.Suspend(routine, Wait::Kind::kHost, machine.now_);
+  }
+  void await_resume() const noexcept {}
+};
+
+struct Platform::Ending {
+  Platform& machine;
+  int status;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(co::coroutine_handle<>) { machine.End(status); }
+  void await_resume() const noexcept {}
+};
+
+// Goes straight on unless the program has ended: then the routine stops there for good.
+struct Platform::EndCheck {
+  Platform& machine;
+  bool await_ready() const noexcept { return machine.wait_.kind != Wait::Kind::kEnd; }
+  void await_suspend(co::coroutine_handle<>) const noexcept {}
+  void await_resume() const noexcept {}
 };
 
 }  // namespace purnakka

@@ -19,7 +19,7 @@ constexpr ColourMap kBossDigitColours = ColourMap().Replace(colour::kLightRed, c
 
 }  // namespace
 
-void ShowBossIntro(Game& game) {
+Task<> ShowBossIntro(Game& game) {
   GameState& s = game.state;
   const int digit = kDigitSprite + 60 * RoundHalfEven(s.episode);
   for (float sceneFrame = 0; sceneFrame <= 360; sceneFrame += 4) {
@@ -31,8 +31,8 @@ void ShowBossIntro(Game& game) {
     const float nameY = Cos(a) + 5;
     DrawPitchedSprite(game, kBossNameSprite, kCentred54x10, 160, 100, nameX, nameY, nameX, nameY);
     DrawSpinningDigit(game, digit, a, &kBossDigitColours);
-    if (IntroSkipped(game)) return;  // the frame just drawn is never shown
-    PresentFrame(game);
+    if (IntroSkipped(game)) co_return;  // the frame just drawn is never shown
+    co_await PresentFrame(game);
   }
 }
 

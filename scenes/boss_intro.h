@@ -1,10 +1,12 @@
 #pragma once
 
+#include "machine/task.h"
+
 namespace purnakka {
 
 struct Game;
 
 // The screen before every boss fight.
-void ShowBossIntro(Game& game);
+Task<> ShowBossIntro(Game& game);
 
 }  // namespace purnakka

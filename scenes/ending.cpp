@@ -51,7 +51,7 @@ void UpdateHead(Game& game) {
 
 }  // namespace
 
-void ShowEnding(Game& game) {
+Task<> ShowEnding(Game& game) {
   GameState& s = game.state;
   PlaceSceneVillains(game);
   s.bossX = 160;
@@ -68,7 +68,7 @@ void ShowEnding(Game& game) {
     UpdateSceneVillains(game);  // over the head and the blood
     // Intentional: no colour is set; the captions take the one in force.
     WriteCaption(game, kCaptions, sceneFrame);
-    PresentFrame(game);
+    co_await PresentFrame(game);
   }
 }
 

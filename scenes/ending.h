@@ -1,10 +1,12 @@
 #pragma once
 
+#include "machine/task.h"
+
 namespace purnakka {
 
 struct Game;
 
 // The scene after a won game.
-void ShowEnding(Game& game);
+Task<> ShowEnding(Game& game);
 
 }  // namespace purnakka

@@ -42,7 +42,7 @@ void SlideItem(Game& game, int item, int offset, SpriteWindow window, float spee
 
 }  // namespace
 
-void ShowLevelIntro(Game& game) {
+Task<> ShowLevelIntro(Game& game) {
   GameState& s = game.state;
   const int plant = kPlantSprite + 100 * RoundHalfEven(s.level);
   const int digit = kDigitSprite + 60 * RoundHalfEven(3 * s.episode + s.level);
@@ -59,8 +59,8 @@ void ShowLevelIntro(Game& game) {
     const float wordY = 2 * Cos(a) + 6;
     DrawPitchedSprite(game, kLevelWordSprite, kCentred28x10, 160, 100, wordX, wordY, wordX, wordY);
     DrawSpinningDigit(game, digit, a);
-    if (IntroSkipped(game)) return;  // the frame just drawn is never shown
-    PresentFrame(game);
+    if (IntroSkipped(game)) co_return;  // the frame just drawn is never shown
+    co_await PresentFrame(game);
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "machine/task.h"
+
 namespace purnakka {
 
 struct Game;
 
 // The screen before every level.
-void ShowLevelIntro(Game& game);
+Task<> ShowLevelIntro(Game& game);
 
 }  // namespace purnakka

@@ -23,15 +23,15 @@ constexpr Caption kCaptions[] = {
 constexpr float kBossCellExtent = 8;
 
 // The maker's two lines on black for 200 frames, or until Escape. Leaves the text colour white.
-void ShowBanner(Game& game) {
+Task<> ShowBanner(Game& game) {
   PcDisplay& screen = game.platform.display();
   for (float sceneFrame = 1; sceneFrame <= 200; sceneFrame += 1) {
     screen.SetColour(colour::kLightRed);
     PrintPlaced(screen, Text(game.language, TextId::kBannerMaker));
     screen.SetColour(colour::kWhite);
     PrintPlaced(screen, Text(game.language, TextId::kBannerPresents));
-    if (game.platform.ReadKey() == kKeyEscape) return;  // the frame just drawn is not shown
-    PresentFrame(game);
+    if (game.platform.ReadKey() == kKeyEscape) co_return;  // the frame just drawn is not shown
+    co_await PresentFrame(game);
   }
 }
 
@@ -82,7 +82,7 @@ void KillNearVillains(Game& game) {
   UpdateBlood(game);
 }
 
-void ShowStory(Game& game) {
+Task<> ShowStory(Game& game) {
   GameState& s = game.state;
   PlaceSceneVillains(game);
   s.bossX = 160;
@@ -99,16 +99,16 @@ void ShowStory(Game& game) {
     UpdateSceneVillains(game);
     if (sceneFrame > 300) KillNearVillains(game);
     WriteCaption(game, kCaptions, sceneFrame);
-    if (game.platform.ReadKey() == kKeyEscape) return;  // the frame just drawn is not shown
-    PresentFrame(game);
+    if (game.platform.ReadKey() == kKeyEscape) co_return;  // the frame just drawn is not shown
+    co_await PresentFrame(game);
   }
 }
 
 }  // namespace
 
-void ShowOpeningStory(Game& game) {
-  ShowBanner(game);
-  ShowStory(game);
+Task<> ShowOpeningStory(Game& game) {
+  co_await ShowBanner(game);
+  co_await ShowStory(game);
 }
 
 }  // namespace purnakka

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "machine/task.h"
+
 namespace purnakka {
 
 struct Game;
 
 // The maker's banner and the story, once at start-up.
-void ShowOpeningStory(Game& game);
+Task<> ShowOpeningStory(Game& game);
 
 }  // namespace purnakka

@@ -1,6 +1,7 @@
 #include "scenes/outdoor_scene.h"
 
 #include "game/game.h"
+#include "game/game_rules.h"
 #include "graphics/graphics_atlas.h"
 #include "graphics/sprite_painter.h"
 #include "machine/palette.h"
@@ -8,6 +9,9 @@
 
 namespace purnakka {
 namespace {
+
+// The scenes' villains hop as far sideways as in a level's second stage.
+constexpr float kSceneHopReach = 6;
 
 constexpr int kFirstTree = 3;
 constexpr int kTreeSprite = kPlantSprite + 100;
@@ -81,14 +85,14 @@ void UpdateSceneVillains(Game& game) {
   GameState& s = game.state;
   for (int i = 0; i < kSceneVillains; ++i) {
     const bool alive = s.enemyHealth[i] > 0;
-    s.enemyDy[i] += 1;
+    s.enemyDy[i] += villain::kGravity;
     s.enemyX[i] += s.enemyDx[i];
     s.enemyY[i] += s.enemyDy[i];
     if (s.enemyY[i] >= kSceneGroundY) {
       s.enemyY[i] = kSceneGroundY;
       if (alive) {
-        s.enemyDx[i] = game.platform.Random() * 12 - 6;
-        s.enemyDy[i] = -6 - game.platform.Random() * 10;
+        s.enemyDx[i] = villain::HopSideways(game.platform.Random(), kSceneHopReach);
+        s.enemyDy[i] = villain::HopUp(game.platform.Random());
       } else {
         s.enemyDx[i] = 0;
       }

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for the browser with Debian's emscripten: the site (index.html, page.js,
-# page.css, purnakka.js and .wasm for browsers with JSPI, purnakka-asyncify.js and .wasm for the
-# others, the manifest, icons and service worker, site.json, and a .gz and .br copy beside each
-# file) into OUTDIR (default build-web/site), and beside it build-web/purnakka_node.js, the same
-# program for node (headless runs on the real files). The ASYNCIFY program is built in
-# build-web/asyncify.
+# page.css, purnakka.js and .wasm, the manifest, icons and service worker, site.json, and a .gz
+# and .br copy beside each file) into OUTDIR (default build-web/site), and beside it
+# build-web/purnakka_node.js, the same program for node (headless runs on the real files).
 # Usage: tools/build-web.sh [OUTDIR]
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,11 +21,7 @@ configure() {
   cmake -S "$top" -B "$1" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "${@:2}" >/dev/null
 }
-# The program for browsers without JSPI first, in a folder of its own (the whole program is
-# compiled again, for JavaScript's exceptions); the site takes it in.
-configure "$build/asyncify" -DPURNAKKA_WEB_WAITS=asyncify
-cmake --build "$build/asyncify" -j "${PURNAKKA_JOBS:-4}" --target purnakka
-configure "$build" -DPURNAKKA_WEB_WAITS=jspi -DPURNAKKA_WEB_ASYNCIFY_DIR="$build/asyncify"
+configure "$build"
 cmake --build "$build" -j "${PURNAKKA_JOBS:-4}" --target purnakka_site purnakka_node purnakka_web_tests
 if [ "$(readlink -f "$out")" != "$(readlink -f "$build/site")" ]; then
   mkdir -p "$out"

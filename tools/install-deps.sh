@@ -13,9 +13,10 @@ elif [ "${1:-play}" = test ]; then
   packages+=(libgtest-dev xvfb xauth xfonts-base x11-utils libx11-dev xdotool clang
     libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev file man-db clang-format)
   # The browser build and its tests: emscripten, GoogleTest's sources, Chromium and its driver,
-  # and the sandbox Chromium needs when not run as root (in a container, say).
+  # Firefox, driven through its own WebDriver BiDi over a websocket, and the sandbox Chromium
+  # needs when not run as root (in a container, say).
   packages+=(emscripten node-acorn googletest chromium chromium-driver chromium-sandbox
-    python3-selenium brotli)
+    python3-selenium brotli firefox-esr python3-websocket)
 fi
 missing=()
 for p in "${packages[@]}"; do

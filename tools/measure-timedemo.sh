@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # The recorded game's timedemo natively and in the page, in turn, ROUNDS times (default 5). Each
-# round runs the native program three times and keeps the middle figure, then the page in a
-# headless Chromium with a fresh profile (a player's first visit: the browser compiles the
-# program while the game runs), then the page again in that browser (a later visit while it still
-# runs: Chromium keeps the compiled program in memory), then once more in a new Chromium on the
-# same profile (a visit after the browser was closed: the page compiles the program again). It
-# gives each one's frames a second and the page's over the native one's; the medians come last.
-# Usage: tools/measure-timedemo.sh [ROUNDS] [SCRIPT]
+# round runs the native program three times and keeps the middle figure, then for each browser
+# asked for the page in it headless with a fresh profile (a player's first visit: the browser
+# compiles the program while the game runs), then the page again in that browser (a later visit
+# while it still runs: Chromium keeps the compiled program in memory), then once more in a new
+# browser on the same profile (a visit after the browser was closed). It gives each one's frames
+# a second and the page's over the native one's; the medians come last.
+# Usage: tools/measure-timedemo.sh [--browser chromium|firefox|chromium-no-jspi]... [ROUNDS]
+#                                  [SCRIPT]
+# --browser may be given more than once, to measure them in one run (default: chromium alone);
+# chromium-no-jspi is a Chromium whose pages lack JSPI, as a browser without it.
 # The site is tools/build-web.sh's (SITE= names another), the native program build/purnakka
 # (NATIVE= another); SCRIPT defaults to tests/data/autopilot-game.txt.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+browsers=()
+while [ "${1:-}" = --browser ]; do
+  [ $# -ge 2 ] || { echo "--browser needs chromium, firefox or chromium-no-jspi" >&2; exit 2; }
+  browsers+=("$2")
+  shift 2
+done
+[ ${#browsers[@]} -gt 0 ] || browsers=(chromium)
 rounds="${1:-5}"
 script="${2:-tests/data/autopilot-game.txt}"
 site="${SITE:-$top/build-web/site}"
@@ -18,12 +28,12 @@ native="${NATIVE:-$top/build/purnakka}"
 [ -f "$site/index.html" ] || { echo "No site in $site: run tools/build-web.sh first" >&2; exit 1; }
 [ -x "$native" ] || { echo "No native program $native: build it first" >&2; exit 1; }
 
-exec /usr/bin/python3 - "$site" "$native" "$top" "$rounds" "$script" <<'PY'
+exec /usr/bin/python3 - "$site" "$native" "$top" "$rounds" "$script" "${browsers[@]}" <<'PY'
 import os, re, statistics, sys
 sys.path.insert(0, os.path.join(sys.argv[3], 'tests', 'web'))
-rounds, script = int(sys.argv[4]), sys.argv[5]
+rounds, script, browsers = int(sys.argv[4]), sys.argv[5], sys.argv[6:]
 del sys.argv[4:]
-from browser_support import SOURCE, Browser, Site, run_native
+from browser_support import SOURCE, Site, browser_kind, run_native
 
 VISITS = ('first visit', 'later visit', 'after restart')
 
@@ -47,29 +57,36 @@ def play(browser, frames):
     return fps
 
 
+try:
+    kinds = {name: browser_kind(name) for name in browsers}
+except ValueError as error:
+    sys.exit('measure-timedemo: %s' % error)
 site = Site()
-ratios = [[] for _ in VISITS]
-print('%-6s %10s %14s %14s %14s' % (('round', 'native') + VISITS))
+ratios = {name: [[] for _ in VISITS] for name in browsers}
+print('%-6s %-16s %8s %14s %14s %14s' % (('round', 'browser', 'native') + VISITS))
 try:
     for round in range(1, rounds + 1):
         # The native run takes a twentieth of a second: the middle of three steadies it.
         natives = [speed(run_native(['--timedemo', os.path.join(SOURCE, script)])[0])
                    for _ in range(3)]
         frames, native = natives[0][0], statistics.median(fps for _, fps in natives)
-        browser = Browser()
-        try:
-            page = [play(browser, frames) for _ in range(2)]
-            browser.restart()
-            page.append(play(browser, frames))
-        finally:
-            browser.close()
-        for kept, fps in zip(ratios, page):
-            kept.append(fps / native)
-        print('%-6d %10d' % (round, native) +
-              ''.join(' %6d %6.2f×' % (fps, fps / native) for fps in page), flush=True)
+        for name in browsers:
+            browser = kinds[name]()
+            try:
+                page = [play(browser, frames) for _ in range(2)]
+                browser.restart()
+                page.append(play(browser, frames))
+            finally:
+                browser.close()
+            for kept, fps in zip(ratios[name], page):
+                kept.append(fps / native)
+            print('%-6d %-16s %8d' % (round, name, native) +
+                  ''.join(' %6d %6.2f×' % (fps, fps / native) for fps in page), flush=True)
 finally:
     site.close()
-print('median of the page over the native program, %s (%d frames): ' % (script, frames) +
-      ', '.join('%s %.2f×' % (visit, statistics.median(kept))
-                for visit, kept in zip(VISITS, ratios)))
+for name in browsers:
+    print('median of the page in %s over the native program, %s (%d frames): '
+          % (name, script, frames) +
+          ', '.join('%s %.2f×' % (visit, statistics.median(kept))
+                    for visit, kept in zip(VISITS, ratios[name])))
 PY

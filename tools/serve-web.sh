@@ -2,17 +2,22 @@
 # Serves the site that tools/build-web.sh built on this machine only, and prints its address.
 # A file asked for is sent from its .br or .gz copy when the browser takes that encoding (with
 # the file's own type, Content-Encoding and Vary: Accept-Encoding); every answer says no-cache,
-# so a browser asks again and gets a new build at once (the service worker keeps the offline copy).
+# so a browser asks again and gets a new build at once (the service worker keeps the offline copy),
+# and every file, plain or compressed, has an ETag and a Last-Modified, so asking again about an
+# unchanged file is answered 304 without its bytes.
 # Usage: tools/serve-web.sh [SITEDIR] [PORT]   (default build-web/site, port 8080)
+# With PURNAKKA_SERVE_LOG=FILE every answer is written to FILE, a line each: METHOD PATH STATUS.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 site="${1:-$top/build-web/site}"
 port="${2:-8080}"
 [ -f "$site/index.html" ] || { echo "No site in $site: run tools/build-web.sh first" >&2; exit 1; }
 exec /usr/bin/python3 - "$site" "$port" <<'PY'
-import email.utils, functools, http.server, os, sys
+import datetime, email.utils, functools, http.server, os, sys, threading
 site, port = sys.argv[1], int(sys.argv[2])
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+LOG = os.environ.get("PURNAKKA_SERVE_LOG")
+log_lock = threading.Lock()
 
 def accepted(header):
     taken = set()
@@ -33,28 +38,61 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
             path = os.path.join(path, "index.html")
-        if os.path.isfile(path):
-            taken = accepted(self.headers.get("Accept-Encoding"))
-            for encoding, ext in ENCODINGS:
-                if encoding in taken and os.path.isfile(path + ext):
-                    return self.send_encoded(path, path + ext, encoding)
-        return super().send_head()
+        if not os.path.isfile(path):
+            return super().send_head()
+        taken = accepted(self.headers.get("Accept-Encoding"))
+        for encoding, ext in ENCODINGS:
+            if encoding in taken and os.path.isfile(path + ext):
+                return self.send_file(path, path + ext, encoding)
+        return self.send_file(path, path, None)
 
-    def send_encoded(self, path, encoded, encoding):
-        file = open(encoded, "rb")
+    def send_file(self, path, sent, encoding):
+        file = open(sent, "rb")
         stat = os.fstat(file.fileno())
+        # Each copy is a representation of its own: its own tag, told apart by its encoding.
+        tag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, "-" + encoding if encoding else "")
+        if self.unchanged(tag, stat.st_mtime):
+            file.close()
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", encoding)
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(stat.st_size))
+        self.send_header("ETag", tag)
         self.send_header("Last-Modified", email.utils.formatdate(stat.st_mtime, usegmt=True))
         self.end_headers()
         return file
+
+    def unchanged(self, tag, mtime):
+        """If-None-Match when given (its tags, weak or strong), else If-Modified-Since."""
+        match = self.headers.get("If-None-Match")
+        if match is not None:
+            tags = [t.strip().removeprefix("W/") for t in match.split(",")]
+            return "*" in tags or tag in tags
+        since = self.headers.get("If-Modified-Since")
+        if since is None:
+            return False
+        try:
+            when = email.utils.parsedate_to_datetime(since)
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
+        if when.tzinfo is None:
+            when = when.replace(tzinfo=datetime.timezone.utc)
+        return int(mtime) <= when.timestamp()
 
     def end_headers(self):
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    def log_request(self, code="-", size="-"):
+        if LOG:
+            with log_lock, open(LOG, "a", encoding="utf-8") as log:
+                log.write("%s %s %s\n" % (self.command, self.path, int(code)))
 
     def log_message(self, *args):
         pass

@@ -4,8 +4,7 @@ the site's version and the hash of every file, site.json (the sizes and hashes t
 while it loads), and a .gz and .br copy beside each file that they make smaller. A file whose
 bytes are already there is left alone, so its compressed copies are not made again.
 
-Usage: make_site.py OUTDIR PAGEDIR PROGRAMDIR ASYNCIFYDIR ICONDIR
-(PROGRAMDIR the JSPI build's program, ASYNCIFYDIR the ASYNCIFY build's, for other browsers)
+Usage: make_site.py OUTDIR PAGEDIR PROGRAMDIR ICONDIR
 """
 import base64
 import gzip
@@ -16,10 +15,9 @@ import shutil
 import subprocess
 import sys
 
-PAGE_FILES = ['index.html', 'page.js', 'page_storage.js', 'page_loading.js', 'program_choice.js',
+PAGE_FILES = ['index.html', 'page.js', 'page_texts.js', 'page_storage.js', 'page_loading.js',
               'page.css', 'manifest.webmanifest']
 PROGRAM_FILES = ['purnakka.js', 'purnakka.wasm']
-ASYNCIFY_FILES = ['purnakka-asyncify.js', 'purnakka-asyncify.wasm']
 ICON_FILES = ['icon-32.png', 'icon-192.png', 'icon-512.png']
 WORKER = 'service-worker.js'
 SITE_JSON = 'site.json'
@@ -83,12 +81,11 @@ def made_before(out):
         return set()
 
 
-def main(out, page, program, asyncify, icons):
+def main(out, page, program, icons):
     os.makedirs(out, exist_ok=True)
     before = made_before(out)
     files = {}
-    for folder, names in ((page, PAGE_FILES), (program, PROGRAM_FILES),
-                          (asyncify, ASYNCIFY_FILES), (icons, ICON_FILES)):
+    for folder, names in ((page, PAGE_FILES), (program, PROGRAM_FILES), (icons, ICON_FILES)):
         for name in names:
             with open(os.path.join(folder, name), 'rb') as file:
                 files[name] = file.read()
@@ -116,6 +113,6 @@ def main(out, page, program, asyncify, icons):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

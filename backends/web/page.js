@@ -2,7 +2,8 @@
 // The page around the game: the canvas, the keys and buttons, the messages, and the command line
 // from the address (index.html?args=--headless%20--input%20game.txt). The program calls the
 // functions of window.purnakkaPage; everything else here belongs to the page. What the page
-// keeps is page_storage.js; loading the program and the offline copy, page_loading.js.
+// keeps is page_storage.js; loading the program and the offline copy, page_loading.js; the
+// page's words, in Finnish and English, page_texts.js.
 //
 // Two kinds of run. The page's own play (no ?args=, or only --lang) works in the stored folder:
 // the player's record. A run given by a link works in a scratch folder with a copy of the shipped
@@ -26,13 +27,19 @@
   const message = document.getElementById('message');
   const notice = document.getElementById('notice');
   const storageLine = document.getElementById('storage');
+  const glance = document.getElementById('glance');
+  const endedPanel = document.getElementById('ended');
+  const texts = window.PurnakkaTexts;
+  const text = texts.text;
 
   let colours = new Uint32Array(16);  // the palette as ImageData words
   let keepAspect = true;
   let typing = false;
   let inPlay = false;
+  let paused = false;
   let running = false;  // the program has started and not yet ended
   let presses = [];
+  let recordHeld = true;
   let printed = [];
   let printTimer = 0;
   let noticeTimer = 0;
@@ -42,9 +49,41 @@
     notify: notify,
     showStorage: showStorage,
     download: download,
+    text: text,
   });
   const settings = kept.settings;
-  const loader = PurnakkaLoading({sayWithReload: sayWithReload});
+  const loader = PurnakkaLoading({sayWithReload: sayWithReload, text: text});
+
+  // --- the language: Finnish unless the player chose English; a switch starts the game afresh
+
+  const kLanguageKey = 'purnakka.lang';
+  const languageButton = document.getElementById('language');
+
+  function storedLanguage() {
+    return settings.get(kLanguageKey) === 'en' ? 'en' : 'fi';
+  }
+
+  let language = storedLanguage();
+  const line = commandLine();  // the address may choose the language
+
+  function showLanguage() {
+    texts.use(language);
+    // The button offers the other language, in that language.
+    languageButton.lang = language === 'en' ? 'fi' : 'en';
+  }
+
+  languageButton.addEventListener('click', function () {
+    language = language === 'en' ? 'fi' : 'en';
+    const kept = settings.set(kLanguageKey, language);
+    if (kept && !line.languageGiven) {
+      location.reload();
+      return;
+    }
+    // Where nothing is kept, or the address chose the language, the address carries the choice.
+    const address = new URL(location.href);
+    address.searchParams.set('args', '--lang ' + language);
+    location.assign(address.href);
+  });
 
   // --- the picture
 
@@ -52,18 +91,25 @@
   let wholePixels = settings.get(kScaleKey) === 'whole';
   const wholeButton = document.getElementById('whole');
 
-  // The largest whole-number scale of each axis that fits (the 4:3 shape as near as whole
-  // numbers give it: 5 x 6 exactly), in device pixels; null when not even 1 x 1 fits.
+  // The largest picture of whole pixels that fits, in device pixels: each page pixel `across`
+  // by `down` pixels, `down` the 4:3 shape's 1.2 times `across` where that fits (5 x 6 is that
+  // shape exactly), else as near it as fits, down to square pixels; null when not even 1 x 1
+  // fits.
   function wholeScale(width, height) {
+    let best = null;
+    const tallest = Math.floor(height / kHeight);
     for (let across = Math.floor(width / kWidth); across >= 1; --across) {
-      const down = keepAspect ? Math.round(across * 1.2) : across;
-      if (kHeight * down <= height) return {across: across, down: down};
+      const down = Math.min(tallest, keepAspect ? Math.round(across * 1.2) : across);
+      if (down < across) continue;
+      if (!best || across * down > best.across * best.down) best = {across: across, down: down};
     }
-    return null;
+    return best;
   }
 
   function fitCanvas() {
     const shapeHeight = keepAspect ? 240 : 200;
+    // A phone upright gives the picture the room of its shape (page.css).
+    document.body.style.setProperty('--picture-shape', String(shapeHeight / kWidth));
     const ratio = window.devicePixelRatio || 1;
     let width;
     let height;
@@ -175,6 +221,8 @@
   }
 
   function press(name) {
+    // At a prompt every Enter ends the line with what the touch text field holds.
+    if (name === 'enter' && typing) sendTypedText();
     presses.push(name);
   }
 
@@ -189,6 +237,11 @@
   }
 
   window.addEventListener('keydown', function (event) {
+    // Esc closes an open menu of the bar, and only that.
+    if (event.key === 'Escape' && closeMenus()) {
+      event.preventDefault();
+      return;
+    }
     if (!running || keptByControl(event)) return;
     // Tab reaches the page's buttons, except in play, where it would take the keys away.
     if (event.key === 'Tab' && !inPlay) return;
@@ -232,30 +285,13 @@
   window.addEventListener('blur', goneAway);
   window.addEventListener('focus', cameBack);
 
-  // Resolves at the time, but never while the page is hidden: then when it is shown again.
-  function sleep(milliseconds) {
-    return new Promise(function (resolve) {
-      setTimeout(function () {
-        if (!document.hidden) {
-          resolve();
-          return;
-        }
-        const shown = function () {
-          if (document.hidden) return;
-          document.removeEventListener('visibilitychange', shown);
-          resolve();
-        };
-        document.addEventListener('visibilitychange', shown);
-      }, milliseconds);
-    });
-  }
-
   // --- buttons, and the touch controls shown only on touch screens
 
-  // A button clicked with the mouse gives the keys back to the game (a keyboard's Enter or space
-  // on a button leaves the focus there, for the next Tab).
+  // A button or menu clicked with the mouse or tapped gives the keys back to the game, so that
+  // no key meant for the game presses it (a keyboard's Enter or space on a button leaves the
+  // focus there, for the next Tab).
   document.getElementById('bar').addEventListener('click', function (event) {
-    if (event.detail > 0 && event.target.closest('button')) canvas.focus();
+    if (event.detail > 0 && event.target.closest('button, summary')) canvas.focus();
   });
   document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
   document.getElementById('picture').addEventListener('click', function () {
@@ -288,14 +324,171 @@
         button.addEventListener(end, stop);
       }
     }
-    const typed = document.getElementById('typed');
+    // The phone's own Enter in the field, or a keyboard's.
     document.getElementById('typing').addEventListener('submit', function (event) {
       event.preventDefault();
-      for (const character of Array.from(typed.value)) press(character);
       press('enter');
-      typed.value = '';
     });
+    setUpTouchControls();
   }
+
+  // --- the touch text field: at a prompt it takes the focus, so that a phone shows its keyboard,
+  // and every Enter (the keys', the phone's own, a keyboard's) ends the line with what it holds
+
+  const typedField = document.getElementById('typed');
+
+  function sendTypedText() {
+    for (const character of Array.from(typedField.value)) presses.push(character);
+    typedField.value = '';
+  }
+
+  function typingLine(on) {
+    typing = on;
+    document.body.classList.toggle('typing', on);
+    typedField.value = '';
+    if (on && document.body.classList.contains('touch')) {
+      typedField.focus({preventScroll: true});
+    } else if (!on && document.activeElement === typedField) {
+      canvas.focus({preventScroll: true});  // and the phone's keyboard goes
+    }
+    showStatus();
+  }
+
+  // --- the touch controls as the player has them: bigger or smaller, for the left hand or the
+  // right, remembered
+
+  const kTouchSizeKey = 'purnakka.touchSize';
+  const kTouchHandKey = 'purnakka.touchHand';
+  const kTouchSizes = [0.85, 1, 1.2, 1.4];  // of the size that fits a phone upright
+  const kNormalSize = 1;
+
+  function setUpTouchControls() {
+    const touch = document.getElementById('touch');
+    const stored = settings.get(kTouchSizeKey);
+    let size = /^[0-9]$/.test(stored) && Number(stored) < kTouchSizes.length ? Number(stored) :
+                                                                              kNormalSize;
+    let leftHanded = settings.get(kTouchHandKey) === 'left';
+    const smaller = document.getElementById('smaller');
+    const bigger = document.getElementById('bigger');
+    const hand = document.getElementById('left-handed');
+    const show = function () {
+      touch.style.setProperty('--touch-size', String(kTouchSizes[size]));
+      document.body.classList.toggle('left-handed', leftHanded);
+      smaller.disabled = size === 0;
+      bigger.disabled = size === kTouchSizes.length - 1;
+      hand.setAttribute('aria-pressed', leftHanded ? 'true' : 'false');
+      stretch();
+      placeOpenMenus();
+    };
+    // Upright the keys are as wide as the screen lets them; what is bigger beyond that makes them
+    // taller.
+    const stretch = function () {
+      touch.style.setProperty('--touch-stretch', '1');
+      const wanted = kTouchSizes[size] *
+          parseFloat(getComputedStyle(document.documentElement).fontSize);
+      const got = parseFloat(getComputedStyle(touch).fontSize);
+      touch.style.setProperty('--touch-stretch', String(Math.max(1, wanted / got)));
+    };
+    smaller.addEventListener('click', function () {
+      size = Math.max(0, size - 1);
+      settings.set(kTouchSizeKey, String(size));
+      show();
+    });
+    bigger.addEventListener('click', function () {
+      size = Math.min(kTouchSizes.length - 1, size + 1);
+      settings.set(kTouchSizeKey, String(size));
+      show();
+    });
+    hand.addEventListener('click', function () {
+      leftHanded = !leftHanded;
+      settings.set(kTouchHandKey, leftHanded ? 'left' : 'right');
+      show();
+    });
+    window.addEventListener('resize', stretch);
+    const controls = document.getElementById('controls');
+    controls.querySelector('.menu').prepend(document.getElementById('picture'), wholeButton);
+    controls.hidden = false;
+    show();
+  }
+
+  // --- the bar's menus (Record, and on a touch screen ☰): one open at a time, inside the window,
+  // above the bar; a tap or click outside or Esc closes them
+
+  const menus = Array.from(document.querySelectorAll('#bar details'));
+
+  function closeMenus() {
+    let closed = false;
+    for (const menu of menus) {
+      if (menu.open) {
+        menu.open = false;
+        closed = true;
+      }
+    }
+    return closed;
+  }
+
+  // Above its own button where the bar's width lets it, else moved in.
+  function placeMenu(menu) {
+    const panel = menu.querySelector('.menu');
+    const bar = document.getElementById('bar').getBoundingClientRect();
+    const button = menu.querySelector('summary').getBoundingClientRect();
+    const room = bar.width - panel.offsetWidth;
+    panel.style.left = Math.max(0, Math.min(button.left - bar.left, room)) + 'px';
+  }
+
+  function placeOpenMenus() {
+    for (const menu of menus) {
+      if (menu.open) placeMenu(menu);
+    }
+  }
+
+  function setUpMenus() {
+    window.addEventListener('resize', placeOpenMenus);
+    for (const menu of menus) {
+      menu.addEventListener('toggle', function () {
+        if (!menu.open) return;
+        for (const other of menus) {
+          if (other !== menu) other.open = false;
+        }
+        placeMenu(menu);
+      });
+    }
+    document.addEventListener('pointerdown', function (event) {
+      for (const menu of menus) {
+        if (menu.open && !menu.contains(event.target)) menu.open = false;
+      }
+    }, true);
+  }
+
+  // --- the line under the picture: a moment's notice, or the pause and how to go on, or else
+  // the keys of the screen at a glance. The picture itself stays the game's.
+
+  function showStatus() {
+    const touch = document.body.classList.contains('touch');
+    const onTouch = function (name) { return name + (touch ? 'Touch' : ''); };
+    const over = !endedPanel.hidden;  // the ended screen says it all
+    let words = '';
+    if (paused) {
+      words = text(onTouch('paused'));
+    } else if (typing) {
+      words = text(onTouch('keysAtPrompt'));
+    } else {
+      words = text(onTouch(inPlay ? 'keysInPlay' : 'keysOnTitle'));
+      if (!touch) words += ' · ' + text('keysOfPage');
+    }
+    glance.textContent = over ? '' : words;
+    glance.classList.toggle('paused', paused && !over);
+  }
+
+  function showPause(on) {
+    paused = on;
+    showStatus();
+  }
+
+  // On a touch screen a tap on the picture ends the pause.
+  canvas.addEventListener('pointerdown', function () {
+    if (paused && document.body.classList.contains('touch')) press('p');
+  });
 
   // --- game pads in the standard layout: the program turns them into keys as the window does
 
@@ -319,32 +512,49 @@
     }
   }
 
-  // --- the page's messages: a moment's notice in the bar, a lasting line about the record, and
-  // the alert for errors
+  // --- the page's messages: a moment's notice under the picture, a lasting line about the
+  // record, and the alert for errors
 
-  function notify(text) {
-    notice.textContent = text;
+  function notify(words) {
+    notice.textContent = words;
     clearTimeout(noticeTimer);
     noticeTimer = setTimeout(function () { notice.textContent = ''; }, 3000);
   }
 
-  function say(text) {
+  function say(words) {
     message.hidden = false;
-    message.textContent += (message.textContent ? '\n' : '') + text;
+    message.textContent += (message.textContent ? '\n' : '') + words;
   }
 
-  function sayWithReload(text) {
-    say(text);
+  function sayWithReload(words) {
+    say(words);
     const again = document.createElement('button');
     again.type = 'button';
-    again.textContent = 'Reload';
+    again.textContent = text('reload');
     again.addEventListener('click', function () { location.reload(); });
     message.append(document.createElement('br'), again);
   }
 
-  function showStorage(text) {
-    storageLine.textContent = text;
-    storageLine.hidden = !text;
+  function showStorage(words) {
+    storageLine.textContent = words;
+    storageLine.hidden = !words;
+  }
+
+  // The program's notices (the platform's, in English) in the page's words.
+  const kProgramNotices = [
+    [/^picture saved as (.*)$/, 'pictureSaved'],
+    [/^cannot save the picture: (.*)$/, 'pictureNotSaved'],
+  ];
+
+  function programNotice(words) {
+    for (const [pattern, name] of kProgramNotices) {
+      const found = pattern.exec(words);
+      if (found) {
+        notify(text(name, found[1]));
+        return;
+      }
+    }
+    notify(words);
   }
 
   // --- the program's standard output: shown under the picture for a link's run (a few times a
@@ -375,7 +585,7 @@
     for (const file of fetched) {
       const url = new URL(file.url, location.href);
       if (url.origin !== location.origin) {
-        say('Cannot fetch ' + file.url + ': only files beside the page are read');
+        say(text('notBeside', file.url));
         continue;  // the program then finds no file, and says so
       }
       addRunDependency(file.path);
@@ -386,46 +596,12 @@
         FS.mkdirTree(file.path.substring(0, file.path.lastIndexOf('/')));
         FS.writeFile(file.path, new Uint8Array(bytes));
       }).catch(function (error) {
-        say('Cannot fetch ' + file.url + ': ' + error.message);
+        say(text('notFetched', file.url, error.message));
       }).finally(function () {
         removeRunDependency(file.path);
       });
     }
   }
-
-  // --- the language: Finnish unless the player chose English; a switch starts the game afresh
-
-  const kLanguageKey = 'purnakka.lang';
-  const languageButton = document.getElementById('language');
-
-  function storedLanguage() {
-    return settings.get(kLanguageKey) === 'en' ? 'en' : 'fi';
-  }
-
-  let language = storedLanguage();
-
-  function showLanguage() {
-    const english = language === 'en';
-    document.documentElement.lang = english ? 'en' : 'fi';
-    // The button offers the other language, in that language.
-    languageButton.lang = english ? 'fi' : 'en';
-    languageButton.textContent = english ? 'Suomeksi' : 'In English';
-    languageButton.title = english ? 'Pelaa suomeksi (peli alkaa alusta)' :
-                                     'Play in English (the game starts again)';
-  }
-
-  languageButton.addEventListener('click', function () {
-    language = language === 'en' ? 'fi' : 'en';
-    const kept = settings.set(kLanguageKey, language);
-    if (kept && !line.languageGiven) {
-      location.reload();
-      return;
-    }
-    // Where nothing is kept, or the address chose the language, the address carries the choice.
-    const address = new URL(location.href);
-    address.searchParams.set('args', '--lang ' + language);
-    location.assign(address.href);
-  });
 
   // --- the command line
 
@@ -451,18 +627,17 @@
 
   // --- the end: what the game ended with, the files a link's run wrote, and a new start
 
-  const endedPanel = document.getElementById('ended');
-
   function ended(status) {
     running = false;
     inPlay = false;
     showPrinted();
-    if (status !== 0) say('The game ended with exit status ' + status + '.');
-    document.getElementById('ended-text').textContent =
-        status === 0 ? 'The game has ended.' : 'The game stopped.';
+    if (status !== 0) say(text('exitStatus', status));
+    document.getElementById('ended-text').textContent = text(status === 0 ? 'ended' : 'stopped');
     kept.offerWrittenFiles(document.getElementById('outputs'));
     endedPanel.hidden = false;
-    document.getElementById('again').focus();
+    showStatus();
+    // The focus stays where it was: the player's next key, meant for the game, must not press
+    // Play again. Tab reaches it.
     document.title = 'exit ' + status;
   }
 
@@ -488,21 +663,25 @@
       return taken;
     },
     keepPicture: keepPicture,
-    notify: notify,
-    typing: function (on) {
-      typing = on;
-      document.body.classList.toggle('typing', on);
+    notify: programNotice,
+    typing: typingLine,
+    inPlay: function (on) {
+      inPlay = on;
+      showStatus();
     },
-    inPlay: function (on) { inPlay = on; },
-    sleep: sleep,
-    takeRecord: kept.takeRecord,
+    paused: showPause,
+    // The game's hold on the record: asked for, then looked at each step until it is there.
+    takeRecord: function (path) {
+      recordHeld = false;
+      kept.takeRecord(path).finally(function () { recordHeld = true; });
+    },
+    recordHeld: function () { return recordHeld; },
     giveRecordBack: kept.giveRecordBack,
     readPads: readPads,
     // A press by its neutral name, for other controls of the page.
     press: press,
   };
 
-  const line = commandLine();
   window.Module = {
     arguments: line.args,
     preRun: [function () { prepareFiles(line.fetched); }],
@@ -517,7 +696,7 @@
     onAbort: function (what) {
       running = false;
       showPrinted();
-      say('The game stopped: ' + what);
+      say(text('abort', what));
       document.title = 'exit abort';
     },
   };
@@ -525,9 +704,12 @@
   // The picture's room changes with the window, full screen, and the output growing below it.
   new ResizeObserver(fitCanvas).observe(screen);
   screen.addEventListener('click', function () { canvas.focus(); });
-  setUpTouch();
   showLanguage();
+  kept.showRecordState();
+  setUpTouch();
+  setUpMenus();
   showScaling();
+  showStatus();
   fitCanvas();
   canvas.focus();
   const told = kept.toldBeforeReload();

@@ -3,8 +3,10 @@
 // tells how many to expect and their hash), a plain word when they fail or arrive damaged, and
 // the service worker that keeps the offline copy and offers a new version.
 //
-// `page` gives sayWithReload (an error with a button that loads the page again).
+// `page` gives sayWithReload (an error with a button that loads the page again) and text (the
+// page's words).
 window.PurnakkaLoading = function (page) {
+  const text = page.text;
   // --- loading: the program's files with their progress, and a plain word when they fail
 
   const loading = document.getElementById('loading');
@@ -12,15 +14,15 @@ window.PurnakkaLoading = function (page) {
   const loadingBar = document.getElementById('loading-bar');
 
   function showProgress(received, total) {
-    const kilobytes = function (bytes) { return Math.round(bytes / 1024) + ' kB'; };
+    const kilobytes = function (bytes) { return text('kilobytes', Math.round(bytes / 1024)); };
     if (total > 0) {
       const part = Math.min(received / total, 1);
       loadingBar.value = part;
-      loadingText.textContent = 'Loading the game: ' + Math.floor(part * 100) + ' % (' +
-                                kilobytes(received) + ' of ' + kilobytes(total) + ')';
+      loadingText.textContent = text('loadingPart', Math.floor(part * 100), kilobytes(received),
+                                     kilobytes(total));
     } else {
       loadingBar.removeAttribute('value');
-      loadingText.textContent = 'Loading the game: ' + kilobytes(received);
+      loadingText.textContent = text('loadingSoFar', kilobytes(received));
     }
   }
 
@@ -30,15 +32,11 @@ window.PurnakkaLoading = function (page) {
     document.title = 'exit abort';
   }
 
-  // The program this browser runs (program_choice.js), or else the ASYNCIFY one, which runs in
-  // every browser: an offline copy kept while the browser could not run the first holds only
-  // the second, and it must still play after the browser learns to.
-  let program = self.purnakkaProgram;
-  const kEverywhere = self.purnakkaPrograms[self.purnakkaPrograms.length - 1];
+  // The one program, for every browser.
+  const program = 'purnakka';
 
   function damaged() {
-    return 'The game\'s program (' + program + '.wasm) arrived cut or damaged. Reload the page ' +
-           'to fetch it again.';
+    return text('damaged', program + '.wasm');
   }
 
   function sameIntegrity(bytes, integrity) {
@@ -82,7 +80,7 @@ window.PurnakkaLoading = function (page) {
         return [bytes.buffer, total];
       });
     }, function (error) {
-      throw new Error('the network: ' + error.message);
+      throw new Error(text('network', error.message));
     }).then(function (result) {
       const bytes = result[0];
       if (expected && bytes.byteLength !== expected.size) throw new WebAssembly.CompileError();
@@ -101,13 +99,13 @@ window.PurnakkaLoading = function (page) {
       return WebAssembly.instantiate(bytes, imports);
     }).then(function (result) {
       loading.hidden = true;
+      arrived();
       receive(result.instance, result.module);
     }, function (error) {
       if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) {
         loadFailed(damaged());
       } else {
-        loadFailed('The game\'s files could not be fetched (' + error.message + '). Check the ' +
-                   'connection and reload the page.');
+        loadFailed(text('filesNotFetched', error.message));
       }
     });
     return {};
@@ -119,21 +117,24 @@ window.PurnakkaLoading = function (page) {
     script.src = program + '.js';
     script.addEventListener('error', function () {
       script.remove();
-      if (program !== kEverywhere) {
-        program = kEverywhere;
-        loadProgram();
-        return;
-      }
-      loadFailed('The game\'s files could not be fetched (' + self.purnakkaProgram + '.js). ' +
-                 'Check the connection and reload the page.');
+      loadFailed(text('filesNotFetched', program + '.js'));
     });
     document.body.appendChild(script);
   }
 
   // --- the offline copy, and a new version when one is out
 
+  // The worker is registered once the program has arrived: it then takes the files the page has
+  // just fetched from the browser's cache instead of downloading them again.
+  let arrived;
+  const programArrived = new Promise(function (resolve) { arrived = resolve; });
+
   function watchForUpdates() {
     if (!('serviceWorker' in navigator)) return;
+    programArrived.then(registerWorker);
+  }
+
+  function registerWorker() {
     // The first worker takes charge of the page quietly; a new version only when the player
     // asks for it, and the page then starts again with it.
     let askedToTakeOver = false;

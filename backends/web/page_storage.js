@@ -6,8 +6,9 @@
 // works in a scratch folder instead and keeps nothing; what it writes is offered for download.
 //
 // `page` gives the page's messages: say (an error), notify (a moment), showStorage (the lasting
-// line about the record) and download (a file for the player).
+// line about the record), download (a file for the player) and text (the page's words).
 window.PurnakkaStorage = function (page) {
+  const text = page.text;
   const kStoredFolder = '/play';  // IDBFS names its database after this folder: never rename it
   const kScratchFolder = '/scratch';
   const kShippedRecord = '/shipped/Data.dat';
@@ -63,22 +64,20 @@ window.PurnakkaStorage = function (page) {
 
   // --- the stored folder and the record's lock
 
-  // 'kept': the record lives in IndexedDB; 'none': the browser keeps nothing (blocked, failed),
-  // the record lasts as long as the page; 'copy': a link's run, which keeps nothing by design.
-  let storage = 'none';
+  // 'starting': not yet known, until the program's files are prepared; 'kept': the record lives
+  // in IndexedDB; 'none': the browser keeps nothing (blocked, failed), the record lasts as long
+  // as the page; 'copy': a link's run, which keeps nothing by design.
+  let storage = 'starting';
   function storageProblem(error) {
-    const text = String(error && (error.message || error.name) || error);
-    if (/denied|security|not allowed/i.test(text)) {
-      return 'this browser does not let the page keep data (site data is blocked)';
-    }
-    return 'the browser\'s storage failed (' + text + ')';
+    const said = String(error && (error.message || error.name) || error);
+    if (/denied|security|not allowed/i.test(said)) return text('siteDataBlocked');
+    return text('storageFailed', said);
   }
 
   function storageLost(error) {
     if (storage !== 'kept') return;
     storage = 'none';
-    page.showStorage('The record is not kept: ' + storageProblem(error) +
-                     '. The game plays on; its record lasts until the page closes.');
+    page.showStorage(text('notKept', storageProblem(error)));
     showRecordState();
   }
 
@@ -232,7 +231,7 @@ window.PurnakkaStorage = function (page) {
         return;
       }
       if (!request) {
-        answer(new Error('this browser has no storage for pages'));
+        answer(new Error(text('noStorage')));
         return;
       }
       request.onsuccess = function () {
@@ -241,9 +240,9 @@ window.PurnakkaStorage = function (page) {
       };
       request.onerror = function (event) {
         event.preventDefault();
-        answer(request.error || new Error('IndexedDB does not open'));
+        answer(request.error || new Error(text('indexedDbShut')));
       };
-      request.onblocked = function () { answer(new Error('IndexedDB is blocked')); };
+      request.onblocked = function () { answer(new Error(text('indexedDbBlocked'))); };
     });
   }
 
@@ -305,9 +304,8 @@ window.PurnakkaStorage = function (page) {
     FS.writeFile(kScratchFolder + '/' + kRecordName, FS.readFile(kShippedRecord));
     FS.chdir(kScratchFolder);
     filesBefore = filesNow();
-    page.showStorage('This run was given by the address: it plays with a copy of the shipped ' +
-                     'record and keeps nothing; what it writes is offered for download when it ' +
-                     'ends.');
+    page.showStorage(text('linkRun'));
+    showRecordState();
   }
 
   function offerWrittenFiles(list) {
@@ -322,7 +320,7 @@ window.PurnakkaStorage = function (page) {
       link.href = URL.createObjectURL(new Blob([FS.readFile(path)]));
       link.download = name.split('/').pop();
       link.textContent = name;
-      item.append('Download ', link);
+      item.append(text('downloadFile') + ' ', link);
       list.append(item);
       ++offered;
     }
@@ -337,24 +335,20 @@ window.PurnakkaStorage = function (page) {
   });
 
   function showRecordState() {
-    let text;
-    if (storage === 'copy') {
-      text = 'A link\'s run keeps nothing: open the page without ?args= for your record.';
-    } else if (storage === 'none') {
-      text = 'Your record is not kept by this browser: it lasts until the page closes.';
-    } else {
-      text = 'Your record is kept in this browser. A private window forgets it when closed.';
+    const kStates = {starting: 'recordStarting', copy: 'recordOfLink', none: 'recordNotKept',
+                     kept: 'recordKeptPrivate'};
+    if (storage === 'kept') {
       try {
         navigator.storage.persisted().then(function (persisted) {
-          if (persisted) recordState.textContent = 'Your record is kept in this browser.';
+          if (persisted && storage === 'kept') recordState.textContent = text('recordKept');
         }, function () {});
       } catch (error) {
         // no way to ask
       }
     }
-    recordState.textContent = text;
+    recordState.textContent = text(kStates[storage]);
     for (const button of recordButtons) button.disabled = storage !== 'kept';
-    document.getElementById('export').disabled = storage === 'copy';
+    document.getElementById('export').disabled = storage === 'copy' || storage === 'starting';
   }
 
   function recordBytes() {
@@ -366,7 +360,7 @@ window.PurnakkaStorage = function (page) {
   // file of a record's size. Anything else is not taken: the game would stop on it, or read
   // nonsense.
   function recordProblem(bytes) {
-    if (bytes.length > 4096) return 'it is far too long for a record';
+    if (bytes.length > 4096) return text('tooLong');
     const kSpace = 32;
     const kComma = 44;
     const kReturn = 13;
@@ -381,7 +375,7 @@ window.PurnakkaStorage = function (page) {
         if (bytes[at] === kLineFeed) ++at;
       }
     };
-    const text = function () {
+    const textItem = function () {
       while (at < bytes.length && bytes[at] === kSpace) ++at;
       if (at >= bytes.length) return null;
       const start = at;
@@ -405,20 +399,20 @@ window.PurnakkaStorage = function (page) {
       return item;
     };
     const kNumber = /^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([EeDd][-+]?[0-9]+)?$/;
-    const items = [text()];
+    const items = [textItem()];
     for (let i = 0; i < 8; ++i) items.push(number());
-    items.push(text(), number());
+    items.push(textItem(), number());
     const missing = items.indexOf(null);
-    if (missing >= 0) return 'it ends before item ' + (missing + 1) + ' of the eleven';
+    if (missing >= 0) return text('endsBefore', missing + 1);
     for (const index of [1, 2, 3, 4, 5, 6, 7, 8, 10]) {
-      if (!kNumber.test(items[index])) return 'item ' + (index + 1) + ' is not a number';
+      if (!kNumber.test(items[index])) return text('notANumber', index + 1);
     }
-    if (!/^[a-z]*$/.test(items[9])) return 'item 10 is not a check word';
+    if (!/^[a-z]*$/.test(items[9])) return text('notACheckWord');
     return null;
   }
 
-  function restartWith(text) {
-    tellAfterReload(text);
+  function restartWith(words) {
+    tellAfterReload(words);
     location.reload();
   }
 
@@ -426,7 +420,7 @@ window.PurnakkaStorage = function (page) {
     try {
       page.download(kRecordName, new Blob([recordBytes()], {type: 'application/octet-stream'}));
     } catch (error) {
-      page.notify('There is no record to export yet');
+      page.notify(text('nothingToExport'));
     }
   });
 
@@ -442,8 +436,7 @@ window.PurnakkaStorage = function (page) {
       const bytes = new Uint8Array(buffer);
       const problem = recordProblem(bytes);
       if (problem) {
-        page.say('Not imported: ' + file.name + ' is not a record (' + problem +
-                 '). Your record is as it was.');
+        page.say(text('notImported', file.name, problem));
         return;
       }
       changeRecord(function () {
@@ -451,16 +444,15 @@ window.PurnakkaStorage = function (page) {
         FS.writeFile(path + '.imported', bytes);
         FS.rename(path + '.imported', path);
       }).then(function () {
-        restartWith('The record of ' + file.name + ' is now yours; the game started again.');
+        restartWith(text('imported', file.name));
       });
     }, function (error) {
-      page.say('Not imported: ' + file.name + ' could not be read (' + error.message + ').');
+      page.say(text('notRead', file.name, error.message));
     });
   });
 
   document.getElementById('reset').addEventListener('click', function () {
-    if (!window.confirm('Put the shipped record in place of yours? Your best game and minutes ' +
-                        'of play are lost (Export keeps a copy first).')) {
+    if (!window.confirm(text('resetAsk'))) {
       return;
     }
     changeRecord(function () {
@@ -468,11 +460,9 @@ window.PurnakkaStorage = function (page) {
       FS.writeFile(path + '.reset', FS.readFile(kShippedRecord));
       FS.rename(path + '.reset', path);
     }).then(function () {
-      restartWith('The record is the shipped one again; the game started again.');
+      restartWith(text('resetDone'));
     });
   });
-
-  showRecordState();
 
   return {
     settings: settings,
@@ -487,6 +477,8 @@ window.PurnakkaStorage = function (page) {
       }
     },
     offerWrittenFiles: offerWrittenFiles,
+    // The Record menu's line and buttons, once the page's language is chosen.
+    showRecordState: showRecordState,
     takeRecord: takeRecord,
     giveRecordBack: giveRecordBack,
   };

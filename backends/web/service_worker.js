@@ -7,22 +7,24 @@
 const kVersion = '@VERSION@';
 const kFiles = @FILES@;
 const kCache = 'purnakka-' + kVersion;
-// The site has the program twice, and this browser runs the one program_choice.js names.
-importScripts('program_choice.js');
-
-function kept(name) {
-  const program = name.replace(/\.(js|wasm)$/, '');
-  return !self.purnakkaPrograms.includes(program) || program === self.purnakkaProgram;
+// A file the page has just fetched is taken from the browser's HTTP cache, not downloaded again;
+// the hash tells whether those are this version's bytes, and only when not is the file fetched
+// from the site.
+function fetchOnce(name) {
+  const asked = function (mode) {
+    const request = new Request(name, {cache: mode, integrity: kFiles[name]});
+    return fetch(request).then(function (response) {
+      if (!response.ok) throw new Error(name + ': ' + response.status);
+      return response;
+    });
+  };
+  return asked('force-cache').catch(function () { return asked('reload'); });
 }
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(kCache).then(function (cache) {
-    return Promise.all(Object.keys(kFiles).filter(kept).map(function (name) {
-      const request = new Request(name, {cache: 'reload', integrity: kFiles[name]});
-      return fetch(request).then(function (response) {
-        if (!response.ok) throw new Error(name + ': ' + response.status);
-        return cache.put(name, response);
-      });
+    return Promise.all(Object.keys(kFiles).map(function (name) {
+      return fetchOnce(name).then(function (response) { return cache.put(name, response); });
     }));
   }));
 });

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -43,6 +42,9 @@ EM_JS(void, purnakka_page_typing, (int typing), {
 EM_JS(void, purnakka_page_in_play, (int inPlay), {
   purnakkaPage.inPlay(inPlay !== 0);
 });
+EM_JS(void, purnakka_page_paused, (int paused), {
+  purnakkaPage.paused(paused !== 0);
+});
 EM_JS(void, purnakka_page_read_pads, (double* state, int pads, int values), {
   purnakkaPage.readPads(HEAPF64.subarray(state >> 3, (state >> 3) + pads * values), pads);
 });
@@ -52,8 +54,6 @@ EM_JS(double, purnakka_page_time_of_day, (), {
          now.getMilliseconds() / 1000;
 });
 // clang-format on
-// One of the program's few waits for the page, in page_waits.js (web_build.cmake lists them).
-extern "C" void purnakka_page_sleep(double milliseconds);
 
 namespace purnakka {
 namespace {
@@ -101,12 +101,9 @@ class WebBackend final : public Backend {
 
   double Now() override { return emscripten_get_now() / 1000 - start_; }
 
-  // Every wait gives the browser its turn (drawing, keys); a hidden page does no work at all
-  // until it is shown again.
-  void SleepUntil(double time) override {
-    const double milliseconds = std::ceil((time - Now()) * 1000);
-    purnakka_page_sleep(milliseconds > 0 ? milliseconds : 0);
-  }
+  // The browser's frames pace the page's steps (app/window_choice_page.cpp); the page never
+  // sleeps.
+  void SleepUntil(double) override {}
 
   void TakeEvents(std::vector<InputEvent>& events) override {
     char* presses = purnakka_page_take_presses();
@@ -141,6 +138,8 @@ class WebBackend final : public Backend {
   void TypingLine(bool typing) override { purnakka_page_typing(typing ? 1 : 0); }
 
   void InPlay(bool inPlay) override { purnakka_page_in_play(inPlay ? 1 : 0); }
+
+  void Paused(bool paused) override { purnakka_page_paused(paused ? 1 : 0); }
 
  private:
   // The pads are polled, not announced: every change since the last look is a button or axis

@@ -8,14 +8,16 @@
 #include "driver/game_driver.h"
 #include "frontend/record_file.h"
 #include "host_input/input_script.h"
-#include "machine/program_end.h"
 #include "support/program_run.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
+using testing::ProgramEnd;
 using testing::ReadFileText;
 using testing::ScratchDirectory;
 using testing::TextAt;
@@ -44,7 +46,7 @@ Page RunOn(const std::string& dataFile, long frames, const std::string& script) 
   ScriptInput input(std::move(*parsed.script));
   t.platform.AttachInput(&input);
   try {
-    RunProgram(t.game);
+    Await(t.platform, RunProgram(t.game));
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);
   }

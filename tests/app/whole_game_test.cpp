@@ -6,14 +6,16 @@
 
 #include "driver/game_driver.h"
 #include "frontend/record_file.h"
-#include "machine/program_end.h"
 #include "support/program_run.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
+using testing::ProgramEnd;
 using testing::ReadFileText;
 using testing::RunProgramIn;
 using testing::ScratchDirectory;
@@ -123,7 +125,7 @@ TEST(WholeGameTest, APasswordGameThatBeatsTheRecordIsWrittenAndReadBack) {
   settings.frameLimit = 1400;
   testing::TestGame next(settings);
   try {
-    RunProgram(next.game);
+    Await(next.platform, RunProgram(next.game));
   } catch (const ProgramEnd& end) {
     ASSERT_EQ(end.status, 0);
   }
@@ -204,7 +206,7 @@ TEST_P(EnglishStartUp, ShowsTheEnglishTexts) {
   testing::TestGame t(settings);
   t.game.language = Language::kEnglish;
   try {
-    RunProgram(t.game);
+    Await(t.platform, RunProgram(t.game));
   } catch (const ProgramEnd& end) {
     ASSERT_EQ(end.status, 0);
   }

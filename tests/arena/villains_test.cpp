@@ -206,8 +206,8 @@ TEST(VillainHop, ALandingVillainDrawsItsXSpeedThenItsYSpeed) {
   UpdateVillain(a.game, 0);
   EXPECT_EQ(a.random.draws(), 3);
   EXPECT_EQ(a.s.enemyY[0], 150);
-  EXPECT_FLOAT_EQ(a.s.enemyDx[0], 0.25f * 12 - 6);
-  EXPECT_FLOAT_EQ(a.s.enemyDy[0], -6 - 0.5f * 10);
+  EXPECT_FLOAT_EQ(a.s.enemyDx[0], -3);   // a quarter of the way from -6 to 6
+  EXPECT_FLOAT_EQ(a.s.enemyDy[0], -11);  // half of the way from -6 to -16
 }
 
 TEST(VillainHop, AVillainOfSizeTwelveFallsThroughTheGround) {
@@ -272,9 +272,9 @@ TEST_P(VillainPicture, ShowsTheWholePartOfTheFrameOfItsType) {
   a.s.enemyDy[0] = 0;
   a.s.enemySize[0] = 2;
   UpdateVillain(a.game, 0);
-  // The top left cell lies five cells up and left of the centre (100, 50).
-  const int corner = 100 - 5 * RoundHalfEven(a.s.enemySize[0]);
-  EXPECT_EQ(a.Pixel(corner + 1, 50 - 5 * RoundHalfEven(a.s.enemySize[0]) + 1), 9);
+  // Grown to just over 2 (shrunk to 1.8 when dying), it shows its cells 2 pixels wide, so the
+  // top left cell lies 10 pixels up and left of the centre (100, 50).
+  EXPECT_EQ(a.Pixel(91, 41), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,14 +4,17 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/weapon_numbers.h"
-#include "machine/program_end.h"
+#include "support/run_task.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
+using testing::ProgramEnd;
 using testing::ScriptedRandom;
 using testing::TestGame;
 
@@ -35,7 +38,7 @@ class KeysTest : public ::testing::Test {
   }
   void Frame(const std::string& key = "") {
     if (!key.empty()) t.platform.PushKey(key);
-    HandleKeys(t.game);
+    Await(t.platform, HandleKeys(t.game));
   }
 
   TestGame t;
@@ -336,12 +339,13 @@ TEST_P(PauseTest, EndsOnlyOnPAndDropsTheKeysBetween) {
   t.platform.PushKey(GetParam());
   t.platform.PushKey("3");
   s.hasShotgun = 1;
-  HandleKeys(t.game);
+  Await(t.platform, HandleKeys(t.game));
   EXPECT_EQ(s.health, 10);  // Escape in the pause is lost
   EXPECT_EQ(s.aimDy, 0);    // and so is the down arrow
   EXPECT_EQ(s.weapon, 1);
   EXPECT_EQ(s.aimX, 168);  // the frame goes on after the pause
   EXPECT_EQ(t.platform.ReadKey(), "3");
+  EXPECT_EQ(t.backend.pauses, (std::vector<bool>{true, false}));  // the page shows it meanwhile
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PauseTest, ::testing::Values("p", "P"));
@@ -349,15 +353,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, PauseTest, ::testing::Values("p", "P"));
 TEST_F(KeysTest, DownArrowSteersInsteadOfPausing) {
   t.platform.PushKey(kDown);
   t.platform.PushKey("1");
-  HandleKeys(t.game);
+  Await(t.platform, HandleKeys(t.game));
   EXPECT_EQ(s.aimDy, 1);
   EXPECT_EQ(t.platform.ReadKey(), "1");
+  EXPECT_TRUE(t.backend.pauses.empty());
 }
 
 TEST_F(KeysTest, PauseWithNoKeyToComeEndsTheRun) {
   t.platform.PushKey("p");
   try {
-    HandleKeys(t.game);
+    Await(t.platform, HandleKeys(t.game));
     FAIL() << "the pause returned without a key";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "host_input/input_script.h"
+#include "support/run_task.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::TestGame;
 
 TEST(ApplyPasswordTest, TheFirstMatchingPasswordActs) {
@@ -92,7 +94,7 @@ class FinishGameTest : public ::testing::Test {
     script_ = std::make_unique<ScriptInput>(std::move(*parsed.script));
     t_->platform.AttachInput(script_.get());
     t_->game.state.gameStartTime = start;
-    FinishGame(t_->game);
+    Await(t_->platform, FinishGame(t_->game));
     s = t_->game.state;
   }
 

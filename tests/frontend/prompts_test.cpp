@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "host_input/input_script.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::ColourAt;
 using testing::TestGame;
 using testing::TextAt;
@@ -40,12 +42,12 @@ class PromptTest : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(PromptTest, PasswordAndNameTakeTheTypedItem) {
   Typing password(GetParam().lines);
   password.t.state().passwordText = "old";
-  AskPassword(password.t.game);
+  Await(password.t.platform, AskPassword(password.t.game));
   EXPECT_EQ(password.t.state().passwordText, GetParam().result);
 
   Typing name(GetParam().lines);
   name.t.state().bestName = "old";
-  AskName(name.t.game);
+  Await(name.t.platform, AskName(name.t.game));
   EXPECT_EQ(name.t.state().bestName, GetParam().result);
 }
 
@@ -68,7 +70,7 @@ TEST(AskPassword, AsksOnTheShownPage) {
   Typing typing("0 line halkoa\n");
   typing.t.platform.SelectPage(1, 0);
   typing.t.state().shownPage = 0;
-  AskPassword(typing.t.game);
+  Await(typing.t.platform, AskPassword(typing.t.game));
   EXPECT_EQ(typing.t.screen().drawPage(), 0);
   EXPECT_EQ(typing.t.screen().shownPage(), 0);
   EXPECT_EQ(typing.t.state().shownPage, 0);
@@ -84,7 +86,7 @@ TEST(AskName, ShowsTheScoreAndRedoesARefusedLine) {
   typing.t.state().shownPage = 1;
   typing.t.platform.SelectPage(0, 1);
   typing.t.platform.display().Box(0, 0, 319, 199, 5);  // whatever was on page 0 goes
-  AskName(typing.t.game);
+  Await(typing.t.platform, AskName(typing.t.game));
   EXPECT_EQ(typing.t.screen().shownPage(), 0);
   EXPECT_EQ(typing.t.state().shownPage, 1) << "the next frame flips as before";
   const Page& page = typing.shown();
@@ -101,7 +103,7 @@ TEST(AskName, ShowsTheScoreAndRedoesARefusedLine) {
 TEST(Prompts, InEnglishTakeUmlautsToo) {
   Typing password("0 line h\xC3\xA4\xC3\xB6\n");
   password.t.game.language = Language::kEnglish;
-  AskPassword(password.t.game);
+  Await(password.t.platform, AskPassword(password.t.game));
   EXPECT_EQ(password.t.state().passwordText, "h\x84\x94");
   EXPECT_EQ(TextAt(password.shown(), 6, 1), "Enter the password");
   EXPECT_EQ(TextAt(password.shown(), 8, 1), "? h\x84\x94");
@@ -109,7 +111,7 @@ TEST(Prompts, InEnglishTakeUmlautsToo) {
   Typing name("0 line P\xC3\xB6p\xC3\xB6\n");
   name.t.game.language = Language::kEnglish;
   name.t.state().score = 3030;
-  AskName(name.t.game);
+  Await(name.t.platform, AskName(name.t.game));
   EXPECT_EQ(name.t.state().bestName, "P\x94p\x94");
   EXPECT_EQ(TextAt(name.shown(), 6, 1), "Score - 3030");
   EXPECT_EQ(TextAt(name.shown(), 9, 1), "Enter your name");

@@ -12,14 +12,17 @@
 #include "combat/autopilot.h"
 #include "driver/game_driver.h"
 #include "host_input/input_script.h"
-#include "machine/program_end.h"
 #include "support/program_run.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/small_disk.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
+
+using testing::Await;
+using testing::ProgramEnd;
 
 // How many entries a directory holds, besides the record's lock file (which stays: removing it
 // could let two copies lock two different files).
@@ -68,7 +71,7 @@ class RecordFileTest : public ::testing::Test {
 TEST_F(RecordFileTest, ReadsTheElevenItems) {
   WriteFileText(path, std::string(kPepeFile) + "and whatever follows is never read,\r\n");
   TestGame t(WithData(path));
-  ReadRecord(t.game);
+  Await(t.platform, ReadRecord(t.game));
   const GameState& s = t.state();
   EXPECT_EQ(s.bestName, "Pepe");
   EXPECT_EQ(s.bestScore, 12345);
@@ -97,7 +100,7 @@ TEST_F(RecordFileTest, WritesTheElevenLinesOfTheWorkedExample) {
   s.totalPlayMinutes = 100.25f;
   s.bestCheckWord = *CheckWordFor(12345);
   s.bestCheatBonus = 0;
-  WriteRecord(t.game);
+  Await(t.platform, WriteRecord(t.game));
   EXPECT_EQ(ReadFileText(path), kPepeFile);
   EXPECT_EQ(FilesIn(scratch), 1u) << "nothing is left beside the record";
 }
@@ -114,7 +117,7 @@ class RecordFileFatalTest : public RecordFileTest,
 TEST_P(RecordFileFatalTest, StopsWithTheFaultReport) {
   if (GetParam().bytes) WriteFileText(path, *GetParam().bytes);
   TestGame t(WithData(path));
-  const auto [status, shown] = FatalStop(t, [&] { ReadRecord(t.game); });
+  const auto [status, shown] = FatalStop(t, [&] { Await(t.platform, ReadRecord(t.game)); });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, GetParam().fault);
   EXPECT_EQ(TextAt(t.screen().shown(), 3, 1), "Hit any key to return to system");
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecordFileTest, AFolderInTheRecordsPlaceIsNotFound) {
   std::filesystem::create_directory(path);
   TestGame t(WithData(path));
-  const auto [status, shown] = FatalStop(t, [&] { ReadRecord(t.game); });
+  const auto [status, shown] = FatalStop(t, [&] { Await(t.platform, ReadRecord(t.game)); });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, "File not found");
 }
@@ -162,7 +165,7 @@ TEST_F(RecordFileTest, AnEleventhItemCutByTheEndOfTheFileIsRead) {
   WriteFileText(path, bytes);
   TestGame t(WithData(path));
   t.state().bestCheatBonus = 5;
-  ReadRecord(t.game);
+  Await(t.platform, ReadRecord(t.game));
   EXPECT_EQ(t.state().bestCheatBonus, 0);
 }
 
@@ -180,7 +183,7 @@ TEST_F(RecordFileTest, AnyBytesGiveARecordOrTheFaultReport) {
     WriteFileText(path, content);
     TestGame t(WithData(path));
     try {
-      ReadRecord(t.game);
+      Await(t.platform, ReadRecord(t.game));
       for (float v : {t.state().bestScore, t.state().totalPlayMinutes, t.state().bestCheatBonus}) {
         EXPECT_TRUE(std::isfinite(v)) << "file " << file;
       }
@@ -206,7 +209,7 @@ TEST_F(RecordFileTest, ADamagedPlayersRecordIsKeptAsideAndTheInstalledOneTakesIt
   for (const std::string damaged : {"", "Pepe\r\n 12345 \r\n", "\x89PNG\r\n"}) {
     WriteFileText(path, damaged);
     TestGame t(PlayersRecord(path));
-    ReadRecord(t.game);
+    Await(t.platform, ReadRecord(t.game));
     EXPECT_EQ(t.state().bestName, "Pelimies") << "plays on with the installed record";
     EXPECT_EQ(ReadFileText(path), kShipped);
     ASSERT_EQ(t.backend.messages.size(), 1u);
@@ -229,7 +232,7 @@ TEST_F(RecordFileTest, ADamagedRecordBehindALinkIsKeptAsideBesideTheFile) {
   std::filesystem::create_symlink("real/Data.dat", path, noLinks);
   if (noLinks) GTEST_SKIP() << "no symbolic links here: " << noLinks.message();
   TestGame t(PlayersRecord(path));
-  ReadRecord(t.game);
+  Await(t.platform, ReadRecord(t.game));
   EXPECT_TRUE(std::filesystem::is_symlink(path));
   EXPECT_EQ(ReadFileText(real), kShipped);
   EXPECT_EQ(ReadFileText(real + ".damaged"), "cut");
@@ -240,7 +243,8 @@ TEST_F(RecordFileTest, ADamagedPlayersRecordWithNoInstalledOneStopsTheGameUntouc
   PlatformSettings settings = PlayersRecord(path);
   settings.installedRecord = (scratch / "nowhere" / "Data.dat").string();
   TestGame t(settings);
-  EXPECT_EQ(FatalStop(t, [&] { ReadRecord(t.game); }).second, "Input past end of file");
+  EXPECT_EQ(FatalStop(t, [&] { Await(t.platform, ReadRecord(t.game)); }).second,
+            "Input past end of file");
   EXPECT_EQ(ReadFileText(path), "cut");
   EXPECT_EQ(FilesIn(scratch), 1u);
 }
@@ -250,11 +254,11 @@ TEST_F(RecordFileTest, ADamagedPlayersRecordWithNoInstalledOneStopsTheGameUntouc
 TEST_F(RecordFileTest, APlayersRecordLeftUnreadableMeanwhileIsKeptAside) {
   WriteFileText(path, kPepeFile);
   TestGame t(PlayersRecord(path));
-  ReadRecord(t.game);
+  Await(t.platform, ReadRecord(t.game));
   WriteFileText(path, "Muu\r\n");
   t.state().playMinutes = 1;
   t.state().totalPlayMinutes += 1;
-  WriteRecord(t.game);
+  Await(t.platform, WriteRecord(t.game));
   EXPECT_EQ(ReadFileText(path + ".damaged"), "Muu\r\n");
   EXPECT_EQ(ReadFileText(path).substr(0, 13), "Pepe\r\n 12345 ");
   ASSERT_EQ(t.backend.messages.size(), 1u);
@@ -272,9 +276,9 @@ TEST_P(NameRoundTripTest, NameComesBackAndTheOtherItemsKeepTheirLines) {
   writer.state().bestScore = 777;
   writer.state().bestCheckWord = "porkkana";
   writer.state().bestCheatBonus = 10;
-  WriteRecord(writer.game);
+  Await(writer.platform, WriteRecord(writer.game));
   TestGame reader(WithData(path));
-  ReadRecord(reader.game);
+  Await(reader.platform, ReadRecord(reader.game));
   EXPECT_EQ(reader.state().bestName, GetParam());
   EXPECT_EQ(reader.state().bestScore, 777);
   EXPECT_EQ(reader.state().bestCheckWord, "porkkana");
@@ -289,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Names, NameRoundTripTest,
 
 TEST_F(RecordFileTest, EmptyNameIsAnEmptyFirstLine) {
   TestGame t(WithData(path));
-  WriteRecord(t.game);
+  Await(t.platform, WriteRecord(t.game));
   EXPECT_EQ(ReadFileText(path).substr(0, 4), "\r\n 0");
 }
 
@@ -303,9 +307,9 @@ TEST_F(RecordFileTest, NumbersComeBackAsTheirSevenDigitForm) {
   for (const Row& row : rows) {
     TestGame writer(WithData(path));
     writer.state().totalPlayMinutes = row.written;
-    WriteRecord(writer.game);
+    Await(writer.platform, WriteRecord(writer.game));
     TestGame reader(WithData(path));
-    ReadRecord(reader.game);
+    Await(reader.platform, ReadRecord(reader.game));
     EXPECT_EQ(reader.state().totalPlayMinutes, row.readBack) << row.written;
   }
 }
@@ -324,7 +328,7 @@ class RecordMergeTest : public RecordFileTest, public ::testing::WithParamInterf
 TEST_P(RecordMergeTest, KeepsTheBetterBestGameWholeAndAddsThisGamesMinutes) {
   WriteFileText(path, kPepeFile);
   TestGame t(WithData(path));
-  ReadRecord(t.game);
+  Await(t.platform, ReadRecord(t.game));
   GameState& s = t.state();
   if (GetParam().ourBest != s.bestScore) {
     s.bestName = "Uusi";
@@ -339,11 +343,11 @@ TEST_P(RecordMergeTest, KeepsTheBetterBestGameWholeAndAddsThisGamesMinutes) {
   } else {
     std::filesystem::remove(path);
   }
-  WriteRecord(t.game);
+  Await(t.platform, WriteRecord(t.game));
   EXPECT_EQ(ReadFileText(path), GetParam().merged);
   // This copy goes on with the merged record, and its next write needs no merging.
   const std::string merged = ReadFileText(path);
-  WriteRecord(t.game);
+  Await(t.platform, WriteRecord(t.game));
   EXPECT_EQ(ReadFileText(path), merged);
 }
 
@@ -386,9 +390,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecordFileTest, AnUnreadableRecordLeftByAnotherCopyIsNotWrittenOver) {
   WriteFileText(path, kPepeFile);
   TestGame t(WithData(path));
-  ReadRecord(t.game);
+  Await(t.platform, ReadRecord(t.game));
   WriteFileText(path, "Muu\r\n 15000 \r\n");
-  const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
+  const auto [status, shown] = FatalStop(t, [&] { Await(t.platform, WriteRecord(t.game)); });
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, "Input past end of file");
   EXPECT_EQ(ReadFileText(path), "Muu\r\n 15000 \r\n");
@@ -422,7 +426,7 @@ TEST_P(RecordWriteFailureTest, OldRecordStaysAndTheProgramStops) {
     GTEST_SKIP() << testing::SmallDisk::Unavailable();
   std::optional<testing::SmallDisk> full;
   if (obstacle == Obstacle::kDiskFull) full.emplace(4);
-  const auto [status, shown] = FatalStop(t, [&] { WriteRecord(t.game); });
+  const auto [status, shown] = FatalStop(t, [&] { Await(t.platform, WriteRecord(t.game)); });
   full.reset();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(shown, GetParam().shown);
@@ -440,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RecordFileTest, MissingFolderIsReportedAsSuch) {
   TestGame t(WithData((scratch / "no such folder/Data.dat").string()));
-  EXPECT_EQ(FatalStop(t, [&] { WriteRecord(t.game); }).second, "Path not found");
+  EXPECT_EQ(FatalStop(t, [&] { Await(t.platform, WriteRecord(t.game)); }).second, "Path not found");
 }
 
 // --- The end of a game
@@ -463,12 +467,12 @@ TEST_F(RecordFileTest, GameThatBeatsTheRecordAsksTheNameAndWritesTheFile) {
   s.level = 2;
   s.health = -1;
   s.gameStartTime = t.platform.Clock() - 600;
-  FinishGame(t.game);
+  Await(t.platform, FinishGame(t.game));
   EXPECT_EQ(ReadFileText(path),
             "\"Pe,pe\"\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66.66666 \r\n 10 \r\n 100 \r\n"
             "papu\r\n 0 \r\n");
   TestGame next(WithData(path));
-  ReadRecord(next.game);
+  Await(next.platform, ReadRecord(next.game));
   VerifyRecord(next.game);
   EXPECT_EQ(next.state().bestName, "Pe,pe");
 }
@@ -481,7 +485,7 @@ TEST_F(RecordFileTest, GameThatOnlyEqualsTheRecordAddsItsTimeAndKeepsTheName) {
   s.score = 500;
   s.totalPlayMinutes = 1;
   s.gameStartTime = t.platform.Clock() - 120;
-  FinishGame(t.game);
+  Await(t.platform, FinishGame(t.game));
   EXPECT_EQ(ReadFileText(path).substr(0, 7), "Vanha\r\n");
   EXPECT_EQ(s.totalPlayMinutes, 3);
 }
@@ -491,11 +495,11 @@ TEST_F(RecordFileTest, TheAutopilotsGameLeavesTheFileAsItWas) {
   TestGame t(WithData(path));
   Autopilot pilot(t.state());
   t.platform.AttachInput(&pilot);
-  ReadRecord(t.game);
+  Await(t.platform, ReadRecord(t.game));
   GameState& s = t.state();
   s.score = 50000;
   s.gameStartTime = t.platform.Clock() - 600;
-  FinishGame(t.game);
+  Await(t.platform, FinishGame(t.game));
   EXPECT_EQ(ReadFileText(path), kPepeFile);
   EXPECT_EQ(s.bestScore, 50000) << "the record is beaten in memory all the same";
   EXPECT_EQ(FilesIn(scratch), 1u);
@@ -573,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShippedRecord, PassesTheTitleCheck) {
   TestGame t(WithData(PURNAKKA_SOURCE_DIR "/data/Data.dat"));
-  ReadRecord(t.game);
+  Await(t.platform, ReadRecord(t.game));
   const std::string name = t.state().bestName;
   VerifyRecord(t.game);
   EXPECT_EQ(t.state().bestName, name);

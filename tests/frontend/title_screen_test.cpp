@@ -7,14 +7,16 @@
 
 #include "graphics/graphics_atlas.h"
 #include "host_input/input_script.h"
-#include "machine/program_end.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::ColourAt;
+using testing::ProgramEnd;
 using testing::TestGame;
 using testing::TextAt;
 
@@ -77,13 +79,14 @@ struct Title {
     EXPECT_TRUE(parsed.script) << parsed.error;
     if (parsed.script) input = std::make_unique<ScriptInput>(std::move(*parsed.script));
     t.platform.AttachInput(input.get());
-    t.platform.SetDisplayMode();  // as at start-up: keys due before the first frame come in
+    // As at start-up: keys due before the first frame come in.
+    Await(t.platform, t.platform.SetDisplayMode());
     t.state().difficulty = 1;
   }
   // Runs the title screen; gives the status if it ended the program.
   std::optional<int> Run() {
     try {
-      ShowTitleScreen(t.game);
+      Await(t.platform, ShowTitleScreen(t.game));
     } catch (const ProgramEnd& end) {
       return end.status;
     }

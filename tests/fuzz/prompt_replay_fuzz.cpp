@@ -24,6 +24,7 @@
 #include "files/text_files.h"
 #include "host_input/input_script.h"
 #include "platform/platform.h"
+#include "tests/support/run_task.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ Typed Prompt(const InputScript& script, bool record) {
     ScriptInput input(script);
     platform.AttachInput(&input);
     platform.SelectPage(0, 0);
-    typed.text = platform.LineInput();
+    typed.text = testing::Await(platform, platform.LineInput());
     typed.shown = platform.display().shown();
     platform.Finish();
   }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_task.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::TestGame;
 
 constexpr double kRetrace = 1.0 / 70.0;
@@ -32,12 +34,12 @@ TEST(CalibrateSpeedTest, EndsWhenTheClockPassesMidnight) {
 
 TEST(PresentFrameTest, FlipsBetweenTheTwoPagesAndClearsTheNextDrawingPage) {
   TestGame t;
-  t.platform.SetDisplayMode();
+  Await(t.platform, t.platform.SetDisplayMode());
   t.platform.SelectPage(1, 0);
   for (int flip = 1; flip <= 4; ++flip) {
     const int drawn = t.screen().drawPage();
     t.screen().Box(0, 0, 319, 199, 7);
-    PresentFrame(t.game);
+    Await(t.platform, PresentFrame(t.game));
     EXPECT_EQ(t.screen().shownPage(), drawn) << flip;  // the page just drawn comes into view
     EXPECT_EQ(t.screen().drawPage(), 1 - drawn) << flip;
     EXPECT_EQ(t.state().shownPage, flip % 2 == 1 ? 1.0f : 0.0f) << flip;
@@ -60,18 +62,18 @@ TEST(PresentFrameTest, PacesFramesOnTheRetraceGrid) {
       {"a slow calibration", 1380, 100, 3 * kRetrace},
       {"twice the speed", 1000, 200, 1.5 * kRetrace},
       // One pass ends while the retrace bit is still set, so the next frame goes on at once.
-      {"a figure below 1 still gives one delay pass", 0.3f, 100, Platform::kDelayPassSeconds, 1},
+      {"a figure below 1 still gives one delay pass", 0.3f, 100, 31e-6, 1},
   };
   for (const Case& c : cases) {
     PlatformSettings settings;
     settings.speedPercent = c.speedPercent;
     TestGame t(settings);
     t.state().speedCalibration = c.calibration;
-    PresentFrame(t.game);  // onto the grid
-    const double start = t.backend.Now();
+    Await(t.platform, PresentFrame(t.game));  // onto the grid
+    const double start = t.platform.wait().wake;
     for (int i = 0; i < c.frames; ++i)
-      PresentFrame(t.game);
-    EXPECT_NEAR((t.backend.Now() - start) / c.frames, c.secondsPerFrame, 1e-9) << c.what;
+      Await(t.platform, PresentFrame(t.game));
+    EXPECT_NEAR((t.platform.wait().wake - start) / c.frames, c.secondsPerFrame, 1e-9) << c.what;
   }
 }
 

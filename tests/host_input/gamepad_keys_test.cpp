@@ -8,9 +8,12 @@
 
 #include "host_input/key_table.h"
 #include "platform/platform.h"
+#include "support/run_task.h"
 
 namespace purnakka {
 namespace {
+
+using testing::Await;
 
 // The presses, by name, with the mark of the pad on each; a repeat has a "+" after its name.
 std::vector<std::string> Names(const std::vector<InputEvent>& presses) {
@@ -246,7 +249,7 @@ class PadAndKeyboardBackend final : public Backend {
 TEST(GamepadPromptTest, ThePadTypesNothingButEndsTheLine) {
   PadAndKeyboardBackend backend;
   Platform platform(backend);
-  EXPECT_EQ(platform.LineInput(), "ha");
+  EXPECT_EQ(Await(platform, platform.LineInput()), "ha");
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "machine/cp437.h"
+#include "support/run_task.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
+
+using testing::Await;
 
 TEST(InputScriptTest, ReadsEveryKindOfEvent) {
   ScriptParseResult parsed = ParseInputScript(
@@ -159,10 +162,10 @@ TEST(ScriptInputTest, AKeyThatFindsTheBufferFullIsDropped) {
       read += k;
     return read;
   };
-  t.platform.SetDisplayMode();  // the keys due before the first frame
+  Await(t.platform, t.platform.SetDisplayMode());  // the keys due before the first frame
   EXPECT_EQ(readAll(), "abcdefghijklmno");
   t.platform.FlipPages(1, 0);
-  t.platform.WaitForRetrace();  // the keys of frame 1
+  Await(t.platform, t.platform.WaitForRetrace());  // the keys of frame 1
   EXPECT_EQ(readAll(), "z");
   EXPECT_TRUE(input.Exhausted());
 }

@@ -8,9 +8,12 @@
 #include "host_input/key_table.h"
 #include "platform/platform.h"
 #include "support/program_run.h"
+#include "support/run_task.h"
 
 namespace purnakka {
 namespace {
+
+using testing::Await;
 
 // An extended key as the game reads it: character 0, then the scan code.
 std::string Extended(int scanCode) {
@@ -92,10 +95,10 @@ TEST(KeyTableTest, ThePlatformTurnsPressesIntoKeysAndF12IntoAPicture) {
   PlatformSettings settings;
   settings.recordFile = (dir / "keys.txt").string();
   Platform platform(backend, settings);
-  platform.SetDisplayMode();
+  Await(platform, platform.SetDisplayMode());
   platform.display().Box(0, 0, 9, 9, 4);
   backend.presses = {"kp4", "shift+4", "f12", "\xE2\x82\xAC", "\xC3\xA4"};
-  ASSERT_TRUE(platform.IdleWait());
+  ASSERT_TRUE(Await(platform, platform.IdleWait()));
   EXPECT_EQ(platform.ReadKey(), kKeyLeft);
   EXPECT_EQ(platform.ReadKey(), "\xCF");
   EXPECT_EQ(platform.ReadKey(), "\x84");
@@ -115,9 +118,9 @@ TEST(KeyTableTest, APictureThatCannotBeKeptIsSaidAndFailsTheRun) {
   PressingBackend backend;
   backend.picturesWork = false;
   Platform platform(backend);
-  platform.SetDisplayMode();
+  Await(platform, platform.SetDisplayMode());
   backend.presses = {"f12"};
-  ASSERT_TRUE(platform.IdleWait());
+  ASSERT_TRUE(Await(platform, platform.IdleWait()));
   EXPECT_TRUE(backend.pictures.empty());
   ASSERT_EQ(backend.notices.size(), 1u);
   EXPECT_NE(backend.notices[0].find("cannot"), std::string::npos);

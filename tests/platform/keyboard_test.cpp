@@ -11,12 +11,14 @@
 #include "machine/key_buffer.h"
 #include "machine/line_input.h"
 #include "support/program_run.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::TestGame;
 
 TEST(KeyBufferTest, KeepsOrderAndDropsKeysBeyondItsSize) {
@@ -76,7 +78,7 @@ TEST(LineInputTest, EchoesEditsAndEndsWithEnter) {
   ScriptInput script(std::move(*parsed.script));
   t.platform.AttachInput(&script);
   t.screen().SetColour(12);
-  EXPECT_EQ(t.platform.LineInput(), "ab");
+  EXPECT_EQ(Await(t.platform, t.platform.LineInput()), "ab");
   EXPECT_EQ(t.screen().cursorRow(), 2);
   EXPECT_EQ(t.screen().cursorColumn(), 1);
   // "? ab" in colour 12 on row 1: the cells of '?', 'a' and 'b' have light red pixels.
@@ -152,7 +154,7 @@ TEST(LineInputTest, EditsShowOnThePromptAsTyped) {
     ScriptInput script(std::move(*parsed.script));
     t.platform.AttachInput(&script);
     t.screen().Locate(c.row, c.column);
-    EXPECT_EQ(t.platform.LineInput(), c.line);
+    EXPECT_EQ(Await(t.platform, t.platform.LineInput()), c.line);
     for (std::size_t i = 0; i < c.rows.size(); ++i)
       EXPECT_EQ(testing::TextAt(t.drawn(), c.row + static_cast<int>(i), 1), c.rows[i]) << i;
     EXPECT_EQ(t.screen().cursorRow(), c.cursorRow);
@@ -168,14 +170,14 @@ TEST(LineInputTest, SaysRedoFromStartAndAsksAgainOnTheNextRow) {
   ScriptInput script(std::move(*parsed.script));
   t.platform.AttachInput(&script);
   t.screen().Locate(8, 1);
-  EXPECT_EQ(t.platform.LineInput(), "Pepe, the first");
+  EXPECT_EQ(Await(t.platform, t.platform.LineInput()), "Pepe, the first");
   EXPECT_EQ(t.screen().cursorRow(), 11);  // 8: the refused line, 9: "Redo from start", 10: again
 }
 
 TEST(LineInputTest, EndsWhenNoKeyCanComeAnyMore) {
   TestGame t;               // headless, no script: nothing will ever be typed
   t.platform.PushKey("z");  // typed before the prompt: not part of the line
-  EXPECT_EQ(t.platform.LineInput(), "");
+  EXPECT_EQ(Await(t.platform, t.platform.LineInput()), "");
 }
 
 // A prompt draws on the page on view, and the next screen draws over it before its first flip;
@@ -191,7 +193,7 @@ TEST(LineInputTest, AScreenshotDueCatchesThePromptWhenTheLineIsDone) {
   t.platform.AttachInput(&script);
   t.screen().Print("Kirjoita salasana");
   t.screen().EndLine();
-  EXPECT_EQ(t.platform.LineInput(), "halkoa");
+  EXPECT_EQ(Await(t.platform, t.platform.LineInput()), "halkoa");
   ASSERT_TRUE(std::filesystem::exists(dir / "prompt.png"));
   ASSERT_TRUE(WritePagePng((dir / "expected.png").string(), t.screen().shown()));
   EXPECT_EQ(testing::ReadFileText(dir / "prompt.png"), testing::ReadFileText(dir / "expected.png"));
@@ -237,16 +239,16 @@ TEST(AwayTest, GivesAPOnlyBetweenTheFramesOfPlay) {
     std::string read;
     switch (c.where) {
       case Where::kFrame:
-        platform.WaitForRetrace();
+        Await(platform, platform.WaitForRetrace());
         read = platform.ReadKey();
         break;
       case Where::kIdleWait:
-        platform.IdleWait();
+        Await(platform, platform.IdleWait());
         read = platform.ReadKey();
         break;
       case Where::kPrompt:
         backend.queued.push_back("enter");
-        read = platform.LineInput();
+        read = Await(platform, platform.LineInput());
         break;
     }
     EXPECT_EQ(read, c.key) << c.name;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "support/page_pixels.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::PixelsInRows;
 using testing::SceneGame;
 using testing::ScriptedRandom;
@@ -21,7 +23,7 @@ using testing::ShowsText;
 TEST(EndingFrames, AlwaysRunsItsFullLengthAndReadsNoKey) {
   SceneGame g;
   g.Keys({" ", "\x1b"});
-  ShowEnding(g.game);
+  Await(g.platform, ShowEnding(g.game));
   EXPECT_EQ(g.platform.framesPresented(), 600);
   EXPECT_EQ(g.platform.ReadKey(), " ");
   EXPECT_EQ(g.platform.ReadKey(), "\x1b");
@@ -37,7 +39,7 @@ std::map<long, Head> WatchHead(SceneGame& g) {
   g.Watch([&](const Page&) {
     heads[g.platform.framesPresented()] = {g.state().bossY, g.state().bossDy, g.state().shake};
   });
-  ShowEnding(g.game);
+  Await(g.platform, ShowEnding(g.game));
   return heads;
 }
 
@@ -73,7 +75,7 @@ TEST(EndingHead, CrushesTheVillainsItMeetsWhileMoving) {
   g.platform.UseRandomSource(&random);
   std::map<long, std::array<float, 3>> health;
   g.Watch([&](const Page&) { health[g.platform.framesPresented()] = g.state().enemyHealth; });
-  ShowEnding(g.game);
+  Await(g.platform, ShowEnding(g.game));
   EXPECT_EQ(health[109], (std::array<float, 3>{1, 1, 1}));
   EXPECT_EQ(health[110], (std::array<float, 3>{0, 0, 0}));
 }
@@ -108,7 +110,7 @@ TEST(EndingCaptions, ComeInTheirFrameRangesInTheColourInForce) {
     }
     EXPECT_EQ(PixelsInRows(page, 22, 23, 12), 0) << "frame " << frame;
   });
-  ShowEnding(g.game);
+  Await(g.platform, ShowEnding(g.game));
   EXPECT_EQ(g.screen().colour(), 12);
 }
 

@@ -11,18 +11,20 @@
 #include "scenes/boss_intro.h"
 #include "scenes/level_intro.h"
 #include "support/page_pixels.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::PixelOf;
 using testing::PixelsInRows;
 using testing::SceneGame;
 using testing::ShowsText;
 
-using Routine = void (*)(Game&);
+using Routine = Task<> (*)(Game&);
 
 struct FrameCase {
   const char* name;
@@ -42,7 +44,7 @@ TEST_P(IntroFrames, LastUntilTheirEndOrTheFirstSpace) {
   g.state().score = 1500;
   for (const std::string& key : GetParam().keys)
     g.platform.PushKey(key);
-  GetParam().routine(g.game);
+  Await(g.platform, GetParam().routine(g.game));
   EXPECT_EQ(g.platform.framesPresented(), GetParam().frames);
 }
 
@@ -87,7 +89,7 @@ TEST_P(IntroScoreLine, IsWrittenInTheColourInForce) {
   const ScoreCase& c = GetParam();
   SceneGame g;
   g.TwoIntroFramesAt(c.episode, c.level, c.score);
-  c.routine(g.game);
+  Await(g.platform, c.routine(g.game));
   ASSERT_EQ(g.platform.framesPresented(), 1);
   const Page* frames[] = {&g.screen().shown(), &g.drawn()};
   const int colours[] = {c.firstColour, c.laterColour};
@@ -174,7 +176,7 @@ TEST_P(IntroDigit, ShowsTheNumberOfTheLevelOrEpisode) {
   g.state().episode = GetParam().episode;
   g.state().level = GetParam().level;
   g.Keys({" "});
-  GetParam().routine(g.game);
+  Await(g.platform, GetParam().routine(g.game));
   EXPECT_EQ(PixelOf(g.drawn(), kDigitX, kDigitUpperY), GetParam().digit);
 }
 
@@ -201,7 +203,7 @@ TEST(IntroDigitColours, TheBossIntroPaintsTheLightRedLightCyanAndKeepsTheShadow)
       g.PaintPicture(kDigitSprite + 60 * n + 54, 6, 0);  // the shadow row
     }
     g.Keys({" "});
-    c.routine(g.game);
+    Await(g.platform, c.routine(g.game));
     EXPECT_EQ(PixelOf(g.drawn(), kDigitX, kDigitUpperY), c.light);
     EXPECT_EQ(PixelOf(g.drawn(), kDigitX, kDigitBottomY), 0);
   }
@@ -229,7 +231,7 @@ TEST_P(IntroDigitPath, CirclesAndTurnsTheDigit) {
   g.Watch([&](const Page& page) {
     if (g.platform.framesPresented() == c.frame) frame = page;
   });
-  c.routine(g.game);
+  Await(g.platform, c.routine(g.game));
   int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {

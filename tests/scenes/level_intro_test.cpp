@@ -6,12 +6,14 @@
 #include <string>
 
 #include "support/page_pixels.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::PixelsInRows;
 using testing::SceneGame;
 using testing::ShowsText;
@@ -38,7 +40,7 @@ TEST(LevelIntroScenery, ASpaceAtTheFirstFrameLeavesTheSceneryMovedOneStep) {
     g.state().scenerySize[i] = items[i].size;
   }
   g.Keys({" "});
-  ShowLevelIntro(g.game);
+  Await(g.platform, ShowLevelIntro(g.game));
   EXPECT_EQ(g.platform.framesPresented(), 0);
   for (int i = 0; i < kSceneryItems; ++i) {
     EXPECT_FLOAT_EQ(g.state().sceneryX[i], items[i].after) << "item " << i;
@@ -63,7 +65,7 @@ TEST_P(LevelIntroPassword, IsShownInLightRedAtTheFirstLevelOfALaterEpisode) {
   const PasswordCase& c = GetParam();
   SceneGame g;
   g.TwoIntroFramesAt(c.episode, c.level, c.score);
-  ShowLevelIntro(g.game);
+  Await(g.platform, ShowLevelIntro(g.game));
   // Frame 1 as shown, frame 2 as left drawn.
   for (const Page* frame : {&g.screen().shown(), &g.drawn()}) {
     if (c.password) {

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "support/page_pixels.h"
+#include "support/run_task.h"
 #include "support/screen_text.h"
 #include "support/test_game.h"
 
 namespace purnakka {
 namespace {
 
+using testing::Await;
 using testing::PixelsInRows;
 using testing::SceneGame;
 using testing::ScriptedRandom;
@@ -40,7 +42,7 @@ TEST_P(OpeningStoryFrames, LastUntilTheEndOrAnEscape) {
   g.Watch([&](const Page&) {
     g.platform.PushKey(g.platform.framesPresented() == escapeAfter ? "\x1b" : "a");
   });
-  ShowOpeningStory(g.game);
+  Await(g.platform, ShowOpeningStory(g.game));
   EXPECT_EQ(g.platform.framesPresented(), GetParam().frames);
   EXPECT_EQ(g.screen().colour(), 15);  // the banner always leaves the captions' colour
 }
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, OpeningStoryFrames,
 
 TEST(OpeningStoryFramesAtStartUp, Are800WithoutAnyKey) {
   SceneGame g;
-  ShowOpeningStory(g.game);
+  Await(g.platform, ShowOpeningStory(g.game));
   EXPECT_EQ(g.platform.framesPresented(), 800);
 }
 
@@ -84,7 +86,7 @@ class OpeningStoryRun : public ::testing::Test {
       }
       CheckCaption(page, frame);
     });
-    ShowOpeningStory(g.game);
+    Await(g.platform, ShowOpeningStory(g.game));
     ASSERT_EQ(g.platform.framesPresented(), 600);
   }
 
@@ -159,7 +161,7 @@ TEST(OpeningStorySetUp, DrawsItsRandomNumbersInOrder) {
   ScriptedRandom random{0.1f, 0.2f, 0.3f, 0.25f, 0.5f, 0.5f, 0.0f, 0.75f, 1.0f / 7};
   g.platform.UseRandomSource(&random);
   g.Keys({"\x1b", "\x1b"});  // out of the banner, then out of the story at its first frame
-  ShowOpeningStory(g.game);
+  Await(g.platform, ShowOpeningStory(g.game));
   const GameState& s = g.state();
   EXPECT_FLOAT_EQ(s.enemyX[0], 0.1f * 319);
   EXPECT_FLOAT_EQ(s.enemyX[1], 0.2f * 319);

@@ -56,6 +56,9 @@ class WatchingBackend final : public HeadlessBackend {
     messages.emplace_back(message);
     return false;
   }
+  // Each call of Paused, in order.
+  std::vector<bool> pauses;
+  void Paused(bool paused) override { pauses.push_back(paused); }
 };
 
 // A headless machine and a game on it, for tests that call one routine and read fields.

@@ -2,6 +2,8 @@
 fresh profile, the native program to compare with, and ways to look into what the page keeps.
 
 The test programs take SITEDIR NATIVE_PURNAKKA SOURCEDIR before unittest's own arguments.
+PURNAKKA_BROWSER=firefox runs their tests in Firefox instead (firefox_bidi.py): those that
+firefox_test.py names run there in CI.
 """
 import json
 import os
@@ -70,7 +72,7 @@ def wait_until_replaced(driver, element, seconds=30):
 class Site:
     """The built site with the test scripts beside it (and the README's game.txt, a copy of the
     password game), served on 127.0.0.1 by tools/serve-web.sh. `change` may alter the copy
-    before it is served."""
+    before it is served. The server notes every answer it gives (`answers`)."""
 
     def __init__(self, change=None):
         self.folder = tempfile.mkdtemp(prefix='purnakka-site-')
@@ -81,15 +83,30 @@ class Site:
         if change:
             change(self.folder)
         self.port = '0'
+        self.log = self.folder + '.log'
+        self.answers_read = 0
         self.start()
 
     def start(self):
         self.server = subprocess.Popen(
             [os.path.join(SOURCE, 'tools', 'serve-web.sh'), self.folder, self.port],
-            stdout=subprocess.PIPE, text=True)
+            stdout=subprocess.PIPE, text=True, env=dict(os.environ, PURNAKKA_SERVE_LOG=self.log))
         line = self.server.stdout.readline()
         self.address = line.split(' at ')[1].strip()
         self.port = self.address.rstrip('/').rsplit(':', 1)[1]
+
+    def answers(self):
+        """The answers given since the last call, oldest first, as (path, status)."""
+        try:
+            with open(self.log, 'rb') as log:
+                log.seek(self.answers_read)
+                written = log.read()
+        except FileNotFoundError:
+            return []
+        written = written[:written.rfind(b'\n') + 1]  # a line being written is read next time
+        self.answers_read += len(written)
+        return [(path, int(status)) for _, path, status in
+                (line.split(' ') for line in written.decode().splitlines())]
 
     def stop(self):
         self.server.terminate()
@@ -99,6 +116,8 @@ class Site:
     def close(self):
         self.stop()
         shutil.rmtree(self.folder)
+        if os.path.exists(self.log):
+            os.remove(self.log)
 
 
 class Browser:
@@ -154,8 +173,25 @@ class Browser:
         if self.no_jspi:
             missing.append('delete WebAssembly.Suspending; delete WebAssembly.promising;')
         if missing:
-            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                        {'source': '\n'.join(missing)})
+            self.run_before_pages('\n'.join(missing))
+
+    def run_before_pages(self, source):
+        """`source` runs in every document of the tab from now on, before the page's scripts."""
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': source})
+
+    def app_errors(self):
+        """What keeps the browser from installing the page as an app: the manifest's errors and
+        the installability errors; None where the browser installs no web apps (Firefox)."""
+        return (self.driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'],
+                self.driver.execute_cdp_cmd('Page.getInstallabilityErrors',
+                                            {})['installabilityErrors'])
+
+    def viewport(self, width, height):
+        """Makes the page's own room (innerWidth, innerHeight) that big, the window around it
+        whatever the browser's frame takes."""
+        frame = self.driver.execute_script(
+            'return [outerWidth - innerWidth, outerHeight - innerHeight]')
+        self.driver.set_window_size(width + frame[0], height + frame[1])
 
     def new_tab(self):
         """A second tab of the same profile, in front; gives the handle of the one before."""
@@ -236,6 +272,11 @@ class Browser:
 
     def send(self, *keys, pause=1.0):
         ActionChains(self.driver).send_keys(*keys).perform()
+        time.sleep(pause)
+
+    def send_with(self, modifier, *keys, pause=1.0):
+        """Keys typed with `modifier` (Keys.SHIFT, Keys.ALT) held down over them."""
+        ActionChains(self.driver).key_down(modifier).send_keys(*keys).key_up(modifier).perform()
         time.sleep(pause)
 
     def skip_the_story(self):
@@ -370,9 +411,24 @@ class Browser:
             shutil.rmtree(self.profile, ignore_errors=True)
 
 
+def browser_kind(name=None):
+    """The browser class of `name`: chromium, firefox, or chromium-no-jspi (a Chromium whose
+    pages have no JSPI, as a browser without it); by default PURNAKKA_BROWSER's (chromium when it
+    is not set)."""
+    name = name or os.environ.get('PURNAKKA_BROWSER', 'chromium')
+    if name == 'firefox':
+        from firefox_bidi import FirefoxBrowser
+        return FirefoxBrowser
+    if name == 'chromium-no-jspi':
+        return lambda **options: Browser(no_jspi=True, **options)
+    if name != 'chromium':
+        raise ValueError('no browser %r: chromium, firefox or chromium-no-jspi' % name)
+    return Browser
+
+
 class SiteTest(unittest.TestCase):
-    """Tests that share one served site; each test has its own browser, touch-screened when the
-    test's name begins with test_touch."""
+    """Tests that share one served site; each test has its own browser (browser_kind's),
+    touch-screened when the test's name begins with test_touch."""
 
     @classmethod
     def setUpClass(cls):
@@ -383,7 +439,7 @@ class SiteTest(unittest.TestCase):
         cls.site.close()
 
     def setUp(self):
-        self.browser = Browser(touch=self._testMethodName.startswith('test_touch'))
+        self.browser = browser_kind()(touch=self._testMethodName.startswith('test_touch'))
 
     def tearDown(self):
         self.browser.close()

@@ -13,7 +13,6 @@ import time
 
 from browser_support import (SOURCE, Browser, SiteTest, main, run_native,
                              wait_until_replaced)
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -36,13 +35,13 @@ class BrowserTest(SiteTest):
         self.replays_the_recorded_whole_game_to_the_native_frames()
         self.assertEqual(self.browser.programs_fetched(), ['purnakka.js', 'purnakka.wasm'])
 
-    def test_without_jspi_the_asyncify_program_replays_plays_and_keeps_the_best_game(self):
+    def test_without_jspi_the_one_program_replays_plays_and_keeps_the_best_game(self):
         self.browser.close()
         self.browser = Browser(no_jspi=True)
         self.replays_the_recorded_whole_game_to_the_native_frames()
-        self.assertEqual(self.browser.programs_fetched(),
-                         ['purnakka-asyncify.js', 'purnakka-asyncify.wasm'])
-        # Live play sleeps between frames, and a finished game takes the record's lock.
+        self.assertEqual(self.browser.programs_fetched(), ['purnakka.js', 'purnakka.wasm'])
+        # Live play steps from the browser's frames, and a finished game waits for the record's
+        # lock.
         before = self.browser.stored_record()
         self.browser.play(self.site)
         self.browser.skip_the_story()
@@ -84,11 +83,9 @@ class BrowserTest(SiteTest):
         self.assertEqual(driver.execute_script(full_screen), 'screen')
         self.send('f', pause=0.5)
         self.assertIsNone(driver.execute_script(full_screen))
-        ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
-        time.sleep(0.5)
+        self.browser.send_with(Keys.ALT, Keys.ENTER, pause=0.5)
         self.assertEqual(driver.execute_script(full_screen), 'screen')
-        ActionChains(driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(Keys.ALT).perform()
-        time.sleep(0.5)
+        self.browser.send_with(Keys.ALT, Keys.ENTER, pause=0.5)
         self.assertIsNone(driver.execute_script(full_screen))
         # Escape ends the banner and then the story; space starts a game and skips the level's
         # introduction.
@@ -103,7 +100,7 @@ class BrowserTest(SiteTest):
         WebDriverWait(driver, 10, poll_frequency=0.05).until(
             lambda d: d.execute_script('return window.yellowSeen') > 100)
         # Shift and 1 is the Finnish layout's "!", whatever the layout.
-        ActionChains(driver).key_down(Keys.SHIFT).send_keys('1').key_up(Keys.SHIFT).perform()
+        self.browser.send_with(Keys.SHIFT, '1', pause=0)
         self.send(Keys.LEFT, pause=0.5)
         keys = [event for event in self.recorded() if event.startswith('key ')]
         self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key space', 'key space',
@@ -173,22 +170,41 @@ class BrowserTest(SiteTest):
         keys = [event for event in self.recorded() if event.startswith('key ')]
         self.assertEqual(keys, ['key escape', 'key escape', 'key space', 'key tab'])
 
-    def test_touch_buttons_and_the_text_field_reach_the_game(self):
-        self.browser.play(self.site, '--seed 3 --record -')
+    def test_touch_buttons_reach_the_game_and_at_a_prompt_every_enter_ends_the_typed_line(self):
+        # On a phone the prompt's field takes the focus (the phone then shows its keyboard), and
+        # the line ends with what the field holds whichever Enter ends it: the keys' own, or the
+        # phone keyboard's in the field. There is one Enter button.
         driver = self.browser.driver
-        self.assertTrue(driver.find_element('id', 'touch').is_displayed())
         button = lambda label: driver.find_element(
             'xpath', '//div[@id="touch"]//button[text()="%s"]' % label)
-        for label, pause in (('Esc', 1.0), ('Esc', 1.5), ('Enter', 1.5)):
-            button(label).click()
-            time.sleep(pause)
-        driver.find_element('id', 'typed').send_keys('halkoa')
-        driver.find_element('css selector', '#typing button').click()
-        time.sleep(1.0)
-        events = self.recorded()
-        self.assertEqual([e for e in events if e.startswith('key ')],
-                         ['key escape', 'key escape', 'key enter'])
-        self.assertEqual([e for e in events if e.startswith('line ')], ['line halkoa'])
+        focused = lambda: driver.execute_script('return document.activeElement.id')
+        for enter in ('the keys\' Enter', 'the field\'s own Enter'):
+            self.browser.play(self.site, '--seed 3 --record -')
+            typed = driver.find_element('id', 'typed')
+            self.assertTrue(driver.find_element('id', 'touch').is_displayed(), enter)
+            self.assertFalse(typed.is_displayed(), enter)  # no prompt yet
+            enters = driver.execute_script("""
+              return Array.from(document.querySelectorAll('#touch button')).filter(
+                  b => b.offsetParent && /enter/i.test(b.textContent)).length""")
+            self.assertEqual(enters, 1, enter)
+            for label, pause in (('Esc', 1.0), ('Esc', 1.5), ('Enter', 0)):
+                button(label).click()
+                time.sleep(pause)
+            self.browser.wait_for_prompt()
+            self.assertEqual(focused(), 'typed', enter)
+            typed.send_keys('xyz')
+            if enter == 'the keys\' Enter':
+                button('Enter').click()
+            else:
+                typed.send_keys(Keys.ENTER)
+            time.sleep(1.0)
+            events = self.recorded()
+            self.assertEqual([e for e in events if e.startswith('key ')],
+                             ['key escape', 'key escape', 'key enter'], enter)
+            self.assertEqual([e for e in events if e.startswith('line ')], ['line xyz'], enter)
+            self.assertEqual(typed.get_attribute('value'), '', enter)
+            self.assertFalse(typed.is_displayed(), enter)
+            self.assertNotEqual(focused(), 'typed', enter)  # and the phone's keyboard goes
 
     def test_f12_downloads_the_picture_as_a_png(self):
         catcher = """
@@ -244,7 +260,7 @@ class BrowserTest(SiteTest):
         self.assertEqual(driver.title, 'Purnakka')  # waiting for a key, and the page answers
         self.send(Keys.SPACE, pause=0)
         self.assertEqual(self.browser.wait_for_exit(10), 'exit 1')
-        self.assertIn('exit status 1', message.text)
+        self.assertIn('Peli päättyi paluuarvolla 1.', message.text)
 
     def test_only_files_beside_the_page_are_fetched(self):
         # Another site's address (here the same server under another name) is refused: the
@@ -255,7 +271,7 @@ class BrowserTest(SiteTest):
             self.browser.open(self.site, '--headless --frames 5 --input ' + name)
             self.assertEqual(self.browser.wait_for_exit(30), status, name)
         message = self.browser.driver.find_element('id', 'message').text
-        self.assertIn('only files beside the page', message)
+        self.assertIn('sivu lukee vain omalla sivustollaan olevia tiedostoja', message)
 
     def test_a_game_pad_plays_as_the_keys(self):
         # A pad in the standard layout, held by the test in place of the browser's.

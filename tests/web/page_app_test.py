@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The page as a player's app, in a real headless Chromium: no link can change the record it
-keeps, it plays with site data blocked, offline after one visit and on a phone held either way,
-it exports, imports and resets the record, shows its loading and its end, pauses when the player
-goes away, remembers whole-number scaling, and is served compressed.
+keeps, it plays with site data blocked, offline after one visit (each file downloaded once) and
+on a phone held either way (its controls as the player sets them, its menus inside the screen),
+it speaks Finnish and English, exports, imports and resets the record, shows its loading, its
+pause and its end, pauses when the player goes away, takes the largest picture of whole pixels,
+and is served compressed and answers 304 for what the browser has.
 
 Usage: page_app_test.py SITEDIR NATIVE_PURNAKKA SOURCEDIR [unittest arguments]
 """
@@ -15,6 +17,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import urllib.error
 import urllib.parse
 import urllib.request
 
@@ -28,6 +31,32 @@ from selenium.webdriver.support.ui import WebDriverWait
 PLAYERS_RECORD = record_bytes('Pelaaja', 0, 77)
 with open(os.path.join(SITE, 'icon-32.png'), 'rb') as icon:
     ICON = icon.read()
+
+
+# Where things are on the page: each selector's first element's box (None when not shown), the
+# window's room, and whether the page scrolls either way.
+PLACES = """
+  const box = function (selector) {
+    const e = document.querySelector(selector);
+    if (!e || !e.getClientRects().length) return null;
+    const r = e.getBoundingClientRect();
+    return {left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width,
+            height: r.height};
+  };
+  const seen = {width: innerWidth, height: innerHeight,
+                scrolls: document.scrollingElement.scrollHeight > innerHeight,
+                scrollsSideways: document.scrollingElement.scrollWidth > innerWidth};
+  for (const selector of arguments[0]) seen[selector] = box(selector);
+  return seen;
+"""
+
+
+def places(browser, *selectors):
+    return browser.driver.execute_script(PLACES, list(selectors))
+
+
+def tap(browser, selector):
+    browser.driver.find_element('css selector', selector).click()
 
 
 def readme_share_links():
@@ -109,11 +138,11 @@ class PageAppTest(SiteTest):
 
     def test_a_game_of_the_pages_own_play_is_kept_and_survives_a_reload(self):
         browser = self.browser
-        browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+        browser.run_before_pages("""
           window.persistAsked = 0;
           const persist = navigator.storage.persist.bind(navigator.storage);
           navigator.storage.persist = function () { ++window.persistAsked; return persist(); };
-        """})
+        """)
         browser.play(self.site)
         browser.skip_the_story()
         self.assertEqual(browser.stored_record(), SHIPPED)
@@ -147,7 +176,7 @@ class PageAppTest(SiteTest):
                 file.flush()
                 browser.import_record(file.name)
                 WebDriverWait(driver, 10).until(
-                    lambda d: 'Not imported' in browser.text('message'), name)
+                    lambda d: 'Ei tuotu' in browser.text('message'), name)
             self.assertEqual(browser.stored_record(), SHIPPED, name)
             driver.execute_script("document.getElementById('message').textContent = ''")
         self.assertEqual(driver.title, 'Purnakka')  # the game plays on
@@ -162,7 +191,7 @@ class PageAppTest(SiteTest):
                 browser.import_record(file.name)
                 WebDriverWait(driver, 30).until(lambda d: browser.stored_record() == record)
             browser.wait_for_frames()
-            self.assertIn('now yours', browser.text('notice'))
+            self.assertIn('on nyt sinun', browser.text('notice'))
         # Reset asks first: dismissed, nothing changes; accepted, the shipped record is back.
         for accept in (False, True):
             browser.record_button('reset').click()
@@ -175,8 +204,8 @@ class PageAppTest(SiteTest):
         self.browser.close()
         self.browser = browser = Browser(blocked=True)
         browser.play(self.site)
-        self.assertIn('The record is not kept', browser.text('storage'))
-        self.assertIn('blocked', browser.text('storage'))
+        self.assertIn('Ennätystä ei säilytetä', browser.text('storage'))
+        self.assertIn('sivuston tiedot on estetty', browser.text('storage'))
         browser.skip_the_story()
         browser.play_a_short_game()
         time.sleep(6.0)  # the game ends and its record is written, in memory only
@@ -194,17 +223,75 @@ class PageAppTest(SiteTest):
         WebDriverWait(browser.driver, 30).until(lambda d: '--lang' in d.current_url)
         self.assertEqual(browser.driver.find_element('id', 'language').text, 'Suomeksi')
 
-    def test_the_ended_game_says_so_and_plays_again(self):
+    def test_the_page_speaks_finnish_and_english_by_choice(self):
+        # Each of the page's texts in both languages, and unlike in the two; a few as the player
+        # sees them; and the ended screen.
+        words = """
+          const found = {lang: document.documentElement.lang};
+          for (const e of document.querySelectorAll('[data-text]')) {
+            found[e.dataset.text] = e.textContent;
+          }
+          for (const [name, attribute] of [['title', 'title'], ['label', 'aria-label'],
+                                           ['placeholder', 'placeholder']]) {
+            for (const e of document.querySelectorAll('[data-' + name + ']')) {
+              found[e.dataset[name] + ' (' + name + ')'] = e.getAttribute(attribute);
+            }
+          }
+          return found;
+        """
         browser = self.browser
+        driver = browser.driver
+        # Every row of the table in both, with the same values to fill in.
+        browser.play(self.site)
+        rows = driver.execute_script('return PurnakkaTexts.rows')
+        for name, (finnish, english) in rows.items():
+            self.assertTrue(finnish and english, name)
+            self.assertEqual(sorted(re.findall(r'\{[0-9]\}', finnish)),
+                             sorted(re.findall(r'\{[0-9]\}', english)), name)
+        seen = {}
+        for language, args, shown in (
+                ('fi', None, {'fullscreen': 'Koko näyttö', 'record': 'Ennätys',
+                              'language': 'In English', 'glance': 'Välilyönti: pelaa',
+                              'ended-text': 'Peli on päättynyt.', 'again': 'Pelaa uudelleen'}),
+                ('en', '--lang en', {'fullscreen': 'Full screen', 'record': 'Record',
+                                     'language': 'Suomeksi', 'glance': 'Space: play',
+                                     'ended-text': 'The game has ended.',
+                                     'again': 'Play again'})):
+            browser.play(self.site, args)
+            seen[language] = driver.execute_script(words)
+            self.assertEqual(seen[language]['lang'], language)
+            browser.skip_the_story()
+            ended = {}
+            for element in ('fullscreen', 'language', 'glance'):
+                ended[element] = browser.text(element)
+            ended['record'] = driver.find_element('css selector', '#record summary').text
+            browser.send(Keys.ESCAPE, pause=0)
+            browser.wait_for_exit(30)
+            for element in ('ended-text', 'again'):
+                ended[element] = browser.text(element)
+            for element, text in shown.items():
+                self.assertIn(text, ended[element], (language, element))
+        self.assertEqual(set(seen['fi']), set(seen['en']))
+        for name in seen['fi']:
+            self.assertNotEqual(seen['fi'][name], seen['en'][name], name)
+
+    def test_the_ended_game_says_so_and_plays_again_but_no_key_for_the_game_presses_it(self):
+        browser = self.browser
+        driver = browser.driver
         browser.play(self.site)
         browser.skip_the_story()
         browser.send(Keys.ESCAPE, pause=0)  # Escape on the title ends the program
         self.assertEqual(browser.wait_for_exit(30), 'exit 0')
-        ended = browser.driver.find_element('id', 'ended')
+        ended = driver.find_element('id', 'ended')
         self.assertTrue(ended.is_displayed())
-        self.assertIn('The game has ended', ended.text)
-        self.assertEqual(browser.driver.execute_script('return document.activeElement.id'),
-                         'again')
+        self.assertIn('Peli on päättynyt.', ended.text)
+        # The player's next key, a space meant to start a game, presses no button of the page.
+        browser.send(Keys.SPACE, Keys.ENTER, pause=1.0)
+        self.assertEqual(driver.title, 'exit 0')
+        self.assertTrue(ended.is_displayed())
+        # Tab reaches Play again, and Enter presses it.
+        browser.send(Keys.TAB, pause=0.3)
+        self.assertEqual(driver.execute_script('return document.activeElement.id'), 'again')
         browser.send(Keys.ENTER, pause=0)
         browser.wait_for_frames()
         self.assertEqual(browser.driver.title, 'Purnakka')
@@ -212,16 +299,14 @@ class PageAppTest(SiteTest):
 
     def reloaded_offline_plays(self):
         """The page loaded again, its server stopped, plays a short game and stores its record
-        without a word; gives the program files it fetched."""
+        without a word."""
         browser = self.browser
         browser.driver.refresh()
         browser.wait_for_frames()
-        fetched = browser.programs_fetched()
         browser.skip_the_story()
         browser.play_a_short_game()
         browser.wait_for_stored_record(unlike=SHIPPED)
         self.assertEqual(browser.text('message'), '')
-        return fetched
 
     def test_the_page_installs_and_after_one_visit_starts_and_plays_offline(self):
         site = Site()
@@ -231,15 +316,13 @@ class PageAppTest(SiteTest):
             browser.play(site)
             with open(os.path.join(SITE, 'site.json'), encoding='utf-8') as file:
                 files = set(json.load(file)['files']) | {'site.json'}
-            # All but the program for browsers without JSPI, which this one does not run.
-            files -= {'purnakka-asyncify.js', 'purnakka-asyncify.wasm'}
             WebDriverWait(driver, 60, poll_frequency=0.5).until(
                 lambda d: set(browser.offline_files()) == files)
-            # The browser would install it as an app: manifest, icons and worker are in order.
-            self.assertEqual(driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'], [])
-            self.assertEqual(
-                driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors'],
-                [])
+            # The browser would install it as an app: manifest, icons and worker are in order
+            # (Firefox installs none).
+            app_errors = browser.app_errors()
+            if app_errors is not None:
+                self.assertEqual(app_errors, ([], []))
             site.stop()
             with self.assertRaises(OSError):
                 urllib.request.urlopen(site.address + 'index.html', timeout=5)
@@ -247,63 +330,166 @@ class PageAppTest(SiteTest):
         finally:
             site.close()
 
-    def test_an_offline_copy_without_the_jspi_program_plays_the_other_one(self):
-        # What a browser without JSPI keeps offline; the browser, updated since, asks for the
-        # JSPI program first, which the copy lacks, and the page plays the one the copy has.
-        site = Site()
-        try:
-            browser = self.browser
-            driver = browser.driver
-            browser.play(site)
-            WebDriverWait(driver, 60, poll_frequency=0.5).until(
-                lambda d: 'purnakka.wasm' in browser.offline_files())
-            driver.execute_async_script("""
-              const done = arguments[arguments.length - 1];
-              caches.keys().then(function (names) {
-                return caches.open(names.find(function (n) { return n.startsWith('purnakka-'); }));
-              }).then(function (cache) {
-                return Promise.all([cache.add('purnakka-asyncify.js'),
-                                    cache.add('purnakka-asyncify.wasm'),
-                                    cache.delete('purnakka.js'), cache.delete('purnakka.wasm')]);
-              }).then(function () { done(); });
-            """)
-            site.stop()
-            fetched = self.reloaded_offline_plays()
-            self.assertIn('purnakka-asyncify.wasm', fetched)
-            self.assertNotIn('purnakka.wasm', fetched)
-        finally:
-            site.close()
+    def test_a_first_visit_downloads_each_file_once_and_a_reload_downloads_nothing(self):
+        # With the offline copy (its worker takes what the page has just fetched from the
+        # browser's cache), and where site data is blocked and there is no worker (each file
+        # asked about again, and answered that it is current).
+        with open(os.path.join(SITE, 'site.json'), encoding='utf-8') as file:
+            files = set(json.load(file)['files']) | {'site.json'}
+        for worker in (True, False):
+            site = Site()
+            try:
+                self.browser.close()
+                self.browser = browser = Browser(blocked=not worker)
+                browser.play(site)
+                if worker:
+                    WebDriverWait(browser.driver, 60, poll_frequency=0.5).until(
+                        lambda d: set(browser.offline_files()) == files)
+                else:
+                    time.sleep(2.0)
+                downloads = [path for path, status in site.answers() if status == 200]
+                self.assertEqual(sorted(set(downloads)), sorted(downloads), worker)
+                if worker:
+                    self.assertEqual(set(downloads), {'/' + name for name in files} |
+                                     {'/service-worker.js'})
+                browser.driver.refresh()
+                browser.wait_for_frames()
+                time.sleep(2.0)
+                self.assertEqual([a for a in site.answers() if a[1] != 304], [], worker)
+            finally:
+                site.close()
 
     def test_touch_a_phone_held_either_way_shows_a_big_picture_and_fire_under_the_thumb(self):
-        place = """
-          const box = function (selector) {
-            const r = document.querySelector(selector).getBoundingClientRect();
-            return {left: r.left, right: r.right, top: r.top, bottom: r.bottom,
-                    height: r.height};
-          };
-          return {canvas: box('#canvas'), pad: box('#touch .pad'), keys: box('#touch .keys'),
-                  fire: box('#touch .fire'), width: innerWidth, height: innerHeight,
-                  scrolls: document.scrollingElement.scrollHeight > innerHeight};
+        # Every button a touch target of 44 px each way; on its side a prompt moves nothing, and
+        # upright the picture sits at the top with the field shown only at a prompt.
+        targets = """
+          return Array.from(document.querySelectorAll('#bar button, #bar summary, #touch button'))
+            .filter(e => e.getClientRects().length).map(function (e) {
+              const r = e.getBoundingClientRect();
+              return [e.id || e.textContent, Math.round(r.width), Math.round(r.height)];
+            }).filter(t => t[1] < 44 || t[2] < 44);
         """
         for width, height in ((844, 390), (740, 360), (915, 412), (390, 844), (360, 740)):
             self.browser.close()
             self.browser = browser = Browser(metrics={'width': width, 'height': height})
             browser.play(self.site)
-            seen = browser.driver.execute_script(place)
+            seen = places(browser, '#canvas', '#touch .pad', '#touch .keys', '#touch .fire',
+                          '#typed')
+            canvas, pad, keys, fire = (seen[s] for s in ('#canvas', '#touch .pad', '#touch .keys',
+                                                          '#touch .fire'))
             size = '%d x %d' % (width, height)
-            self.assertFalse(seen['scrolls'], size)
-            self.assertLessEqual(seen['fire']['bottom'], height, size)
-            self.assertGreaterEqual(seen['fire']['right'], 0.8 * width, size)
+            self.assertFalse(seen['scrolls'] or seen['scrollsSideways'], size)
+            self.assertLessEqual(fire['bottom'], height, size)
+            self.assertGreaterEqual(fire['right'], 0.8 * width, size)
+            self.assertEqual(browser.driver.execute_script(targets), [], size)
+            self.assertIsNone(seen['#typed'], size)
             if width > height:
                 # On its side: the picture keeps most of the height, the pad on its left, the
                 # keys on its right.
-                self.assertGreaterEqual(seen['canvas']['height'], 0.7 * height, size)
-                self.assertLessEqual(seen['pad']['right'], seen['canvas']['left'], size)
-                self.assertGreaterEqual(seen['keys']['left'], seen['canvas']['right'], size)
+                self.assertGreaterEqual(canvas['height'], 0.7 * height, size)
+                self.assertLessEqual(pad['right'], canvas['left'], size)
+                self.assertGreaterEqual(keys['left'], canvas['right'], size)
+                tap(browser, '#touch .escape')
+                time.sleep(1.0)
+                tap(browser, '#touch .escape')
+                time.sleep(1.5)
+                tap(browser, '#touch .enter')
+                browser.wait_for_prompt()
+                at_prompt = places(browser, '#canvas', '#typed')
+                self.assertEqual(at_prompt['#canvas'], canvas, size)
+                self.assertIsNotNone(at_prompt['#typed'], size)
+                self.assertFalse(at_prompt['scrolls'] or at_prompt['scrollsSideways'], size)
             else:
-                # Upright: the controls below the picture, fire at the bottom right.
-                self.assertGreaterEqual(seen['pad']['top'], seen['canvas']['bottom'], size)
-                self.assertGreaterEqual(seen['fire']['bottom'], 0.75 * height, size)
+                # Upright: the picture at the top, the controls below it, fire at the bottom
+                # right.
+                self.assertLess(canvas['top'], 1, size)
+                self.assertGreaterEqual(pad['top'], canvas['bottom'], size)
+                self.assertGreaterEqual(fire['bottom'], 0.75 * height, size)
+
+    def test_touch_controls_grow_shrink_and_change_hands_as_the_player_chooses_remembered(self):
+        def menu_button(browser, button_id):
+            if not browser.driver.execute_script(
+                    "return document.getElementById('controls').open"):
+                tap(browser, '#controls summary')
+            tap(browser, '#' + button_id)
+
+        for width, height in ((390, 844), (844, 390)):
+            self.browser.close()
+            self.browser = browser = Browser(metrics={'width': width, 'height': height})
+            size = '%d x %d' % (width, height)
+            browser.play(self.site)
+            fire = lambda: places(browser, '#touch .fire')['#touch .fire']
+            normal = fire()
+            menu_button(browser, 'bigger')
+            bigger = fire()
+            self.assertGreater(bigger['height'], normal['height'], size)
+            menu_button(browser, 'left-handed')
+            browser.driver.refresh()
+            browser.wait_for_frames()
+            seen = places(browser, '#touch .fire', '#touch .pad', '#canvas')
+            left = seen['#touch .fire']
+            self.assertFalse(seen['scrolls'] or seen['scrollsSideways'], size)
+            self.assertEqual(left['height'], bigger['height'], size)  # remembered
+            self.assertLessEqual(left['left'], 0.2 * width, size)
+            self.assertGreaterEqual(seen['#touch .pad']['right'], 0.8 * width, size)
+            if width > height:
+                self.assertGreaterEqual(seen['#touch .pad']['left'], seen['#canvas']['right'],
+                                        size)
+            for _ in range(3):
+                menu_button(browser, 'smaller')
+            smaller = fire()
+            self.assertLess(smaller['width'], normal['width'], size)
+            self.assertGreaterEqual(min(smaller['width'], smaller['height']), 44, size)
+            self.assertEqual(browser.driver.find_element('id', 'smaller').get_attribute('disabled'),
+                             'true', size)
+            menu_button(browser, 'left-handed')
+            browser.driver.refresh()
+            browser.wait_for_frames()
+            self.assertGreaterEqual(fire()['right'], 0.8 * width, size)
+
+    def test_touch_the_record_menu_stays_inside_a_phone_and_a_tap_outside_or_esc_closes_it(self):
+        self.browser.close()
+        self.browser = browser = Browser(metrics={'width': 390, 'height': 844})
+        driver = browser.driver
+        browser.play(self.site, '--seed 3 --record -')
+        is_open = lambda: driver.execute_script("return document.getElementById('record').open")
+        keys = lambda: [e for e in self.recorded() if e.startswith('key ')]
+        for close in ('a tap on the picture', 'Esc'):
+            tap(browser, '#record summary')
+            seen = places(browser, '#record .menu', '#bar')
+            menu = seen['#record .menu']
+            self.assertGreaterEqual(menu['left'], 0, close)
+            self.assertLessEqual(menu['right'], 390, close)
+            self.assertLessEqual(menu['bottom'], seen['#bar']['top'], close)  # not over the bar
+            self.assertFalse(seen['scrollsSideways'], close)
+            if close == 'Esc':
+                browser.send(Keys.ESCAPE, pause=0.5)
+            else:
+                tap(browser, '#canvas')
+            self.assertFalse(is_open(), close)
+        self.assertEqual(keys(), [])  # that Esc closed the menu and only that
+        browser.send(Keys.ESCAPE, pause=0.5)
+        self.assertEqual(keys(), ['key escape'])
+
+    def test_a_links_run_says_that_it_keeps_no_record_where_the_pages_own_play_keeps_it(self):
+        browser = self.browser
+        for args, state, export in (
+                ('--seed 3', 'Linkin ajo ei säilytä mitään', False),
+                (None, 'Ennätyksesi säilyy tässä selaimessa.', True)):
+            browser.play(self.site, args)
+            WebDriverWait(browser.driver, 10).until(
+                lambda d: state in browser.text('record-state'), args)
+            self.assertEqual(browser.record_button('export').is_enabled(), export, args)
+
+    def test_long_errors_of_a_link_wrap_inside_the_window(self):
+        name = 'tests/data/' + 'a' * 300 + '.txt'
+        for metrics in (None, {'width': 390, 'height': 844}):
+            self.browser.close()
+            self.browser = browser = Browser(metrics=metrics)
+            browser.open(self.site, '--headless --input ' + name)
+            browser.wait_for_exit(30)
+            self.assertIn(name, browser.text('message'))
+            self.assertFalse(places(browser)['scrollsSideways'], metrics)
 
     def test_loading_shows_its_progress_and_a_damaged_program_asks_for_a_reload(self):
         browser = self.browser
@@ -318,7 +504,7 @@ class PageAppTest(SiteTest):
             text = browser.text('loading')
             if not text and shown:
                 break
-            found = re.search(r'([0-9]+) %', text)
+            found = re.search(r'Peliä ladataan: ([0-9]+) %', text)
             if found:
                 shown.append(int(found.group(1)))
             time.sleep(0.1)
@@ -358,26 +544,33 @@ class PageAppTest(SiteTest):
                 browser.open(site)
                 self.assertEqual(browser.wait_for_exit(30), 'exit abort', name)
                 message = browser.text('message')
-                self.assertIn('arrived cut or damaged', message, name)
-                self.assertIn('Reload the page', message, name)
+                self.assertIn('saapui katkenneena tai vioittuneena', message, name)
+                self.assertIn('Lataa sivu uudelleen', message, name)
                 self.assertNotIn('CompileError', message, name)
-                browser.driver.find_element('xpath', '//div[@id="message"]/button[text()="Reload"]')
+                browser.driver.find_element(
+                    'xpath', '//div[@id="message"]/button[text()="Lataa uudelleen"]')
             finally:
                 site.close()
 
-    def test_going_away_pauses_the_game_and_a_hidden_page_does_no_work(self):
+    def test_the_pause_shows_going_away_pauses_and_a_hidden_page_does_no_work(self):
+        # The pause is said under the picture, with how to go on; the picture stays the game's.
         browser = self.browser
         driver = browser.driver
         browser.play(self.site, '--seed 3 --record -')
         browser.skip_the_story()
+        self.assertIn('Välilyönti: pelaa', browser.text('glance'))  # the title's keys
         browser.send(Keys.SPACE, pause=1.5)  # a game
         browser.send(Keys.SPACE, pause=1.0)  # the level's introduction skipped: play
         keys = lambda: [e for e in self.recorded() if e.startswith('key ')]
         self.assertEqual(keys(), ['key escape', 'key escape', 'key space', 'key space'])
+        in_play = browser.text('glance')
+        self.assertIn('Nuolet: tähtäys', in_play)
         here = driver.current_window_handle
-        for away in ('a tab in front', 'the focus lost'):
+        for away in ('P', 'a tab in front', 'the focus lost'):
             browser.count_frames()
-            if away == 'a tab in front':
+            if away == 'P':
+                browser.send('p', pause=0)
+            elif away == 'a tab in front':
                 driver.switch_to.new_window('tab')
                 time.sleep(2.0)
                 driver.close()
@@ -394,11 +587,38 @@ class PageAppTest(SiteTest):
             frames = browser.frames()
             time.sleep(1.0)
             self.assertEqual(browser.frames(), frames, away)  # still in the pause
+            self.assertEqual(browser.text('glance'), 'Peli on tauolla. Jatka painamalla P.', away)
+            seen = places(browser, '#glance', '#canvas')
+            self.assertGreaterEqual(seen['#glance']['top'], seen['#canvas']['bottom'], away)
             browser.send('p', pause=1.0)
             self.assertGreater(browser.frames(), frames + 10, away)
-        self.assertEqual(keys()[4:], ['key p', 'key p', 'key p', 'key p'])
+            self.assertEqual(browser.text('glance'), in_play, away)
+        self.assertEqual(keys()[4:], ['key p'] * 6)
 
-    def test_whole_pixels_scale_by_whole_numbers_and_are_remembered(self):
+    def test_touch_the_pause_shows_and_a_tap_on_the_picture_goes_on(self):
+        self.browser.close()
+        self.browser = browser = Browser(metrics={'width': 390, 'height': 844})
+        browser.play(self.site, '--seed 3 --record -')
+        for key, pause in (('escape', 1.0), ('escape', 1.5), ('fire', 1.5), ('fire', 1.0),
+                           ('pause', 1.0)):
+            tap(browser, '#touch .' + key)
+            time.sleep(pause)
+        frames = browser.frames()
+        time.sleep(1.0)
+        self.assertEqual(browser.frames(), frames)
+        self.assertEqual(browser.text('glance'),
+                         'Peli on tauolla. Jatka napauttamalla kuvaa tai P:tä.')
+        tap(browser, '#canvas')
+        time.sleep(1.0)
+        self.assertGreater(browser.frames(), frames + 10)
+        self.assertIn('Nuolet: tähtäys', browser.text('glance'))
+        keys = [e for e in self.recorded() if e.startswith('key ')]
+        self.assertEqual(keys[-2:], ['key p', 'key p'])
+
+    def test_whole_pixels_take_the_largest_picture_that_fits_and_are_remembered(self):
+        # In the window's room less the line and the bar under the picture (under 100 px): the
+        # 4:3 shape (page pixels 1.2 times as tall as wide) where it fits, else as near it as
+        # fits, square pixels if need be.
         browser = self.browser
         driver = browser.driver
         size = """
@@ -406,6 +626,13 @@ class PageAppTest(SiteTest):
           return [r.width, r.height];
         """
         browser.play(self.site)
+        driver.find_element('id', 'whole').click()
+        for window, picture in (((1280, 800), [960, 600]), ((700, 520), [640, 400]),
+                                ((1700, 1400), [1600, 1200]), ((1700, 1100), [1600, 1000])):
+            browser.viewport(*window)
+            time.sleep(0.5)
+            self.assertEqual(driver.execute_script(size), picture, window)
+        driver.find_element('id', 'whole').click()
         fitted = driver.execute_script(size)
         driver.find_element('id', 'whole').click()
         whole = driver.execute_script(size)
@@ -424,7 +651,15 @@ class PageAppTest(SiteTest):
         types = {'.wasm': 'application/wasm', '.js': 'text/javascript', '.html': 'text/html',
                  '.css': 'text/css', '.json': 'application/json', '.png': 'image/png',
                  '.webmanifest': 'application/manifest+json'}
+        tags = {}
         for name in names + ['site.json', 'service-worker.js']:
+            def answered(headers, name=name):
+                request = urllib.request.Request(self.site.address + name, headers=headers)
+                try:
+                    with urllib.request.urlopen(request) as answer:
+                        return answer.status, answer.read()
+                except urllib.error.HTTPError as error:
+                    return error.code, error.read()
             with open(os.path.join(SITE, name), 'rb') as file:
                 plain = file.read()
             if not name.endswith('.png'):
@@ -445,12 +680,24 @@ class PageAppTest(SiteTest):
                 self.assertEqual(headers['Content-Type'], types[os.path.splitext(name)[1]], what)
                 self.assertEqual(headers['Content-Encoding'], encoding, what)
                 self.assertEqual(headers['Vary'], 'Accept-Encoding', what)
+                # Asked again about the copy it has, a browser is told that it is current; each
+                # copy has its own tag.
+                tags.setdefault(name, set()).add(headers['ETag'])
+                for asked in ({'If-None-Match': headers['ETag']},
+                              {'If-Modified-Since': headers['Last-Modified']}):
+                    self.assertEqual(answered(dict(asked, **{'Accept-Encoding': accepted})),
+                                     (304, b''), (what, asked))
+                self.assertEqual(answered({'Accept-Encoding': accepted,
+                                           'If-None-Match': '"another"'})[0], 200, what)
                 if encoding == 'br':
                     body = subprocess.run(['brotli', '-d', '-c'], input=body, check=True,
                                           capture_output=True).stdout
                 elif encoding == 'gzip':
                     body = gzip.decompress(body)
                 self.assertEqual(body, plain, what)
+        for name, seen in tags.items():
+            copies = 1 + sum(os.path.exists(os.path.join(SITE, name + e)) for e in ('.gz', '.br'))
+            self.assertEqual(len(seen), copies, name)
         # The browser takes the smaller copy.
         self.browser.play(self.site)
         sizes = self.browser.driver.execute_script("""
@@ -525,11 +772,8 @@ class PageAppTest(SiteTest):
             self.assertGreater(float(lines(merged)[8]), float(lines(after_a)[8]), way)
 
     def test_the_record_lock_holds_one_tab_at_a_time_and_a_closed_tab_lets_go(self):
-        take = """
-          window.held = false;
-          purnakkaPage.takeRecord('/play/Data.dat').then(function () { window.held = true; });
-        """
-        held = lambda: self.browser.driver.execute_script('return window.held')
+        take = "purnakkaPage.takeRecord('/play/Data.dat');"
+        held = lambda: self.browser.driver.execute_script('return purnakkaPage.recordHeld()')
         for no_locks in (False, True):
             self.browser.close()
             self.browser = browser = Browser(no_locks=no_locks)
@@ -579,7 +823,7 @@ class PageAppTest(SiteTest):
                 with open(os.path.join(page, 'page.js'), 'a', encoding='utf-8') as script:
                     script.write("window.newVersion = true;\n")
                 subprocess.run(['/usr/bin/python3', os.path.join(page, 'make_site.py'),
-                                site.folder, page, SITE, SITE, SITE], check=True,
+                                site.folder, page, SITE, SITE], check=True,
                                capture_output=True)
             driver.refresh()
             self.assertFalse(driver.execute_script('return window.newVersion === true'))
@@ -623,7 +867,7 @@ class PageAppTest(SiteTest):
                 driver.execute_script('window.failStorage()')
             browser.play_a_short_game()
             WebDriverWait(driver, 30).until(lambda d: browser.text('storage'), when)
-            self.assertIn('The record is not kept', browser.text('storage'), when)
+            self.assertIn('Ennätystä ei säilytetä', browser.text('storage'), when)
             self.assertIn('The disk is full', browser.text('storage'), when)
             self.assertEqual(browser.text('message'), '', when)  # nothing raw, no stop
             time.sleep(8.0)  # the game ends, its record written in memory: the title again

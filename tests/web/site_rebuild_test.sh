@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
-# tools/build-web.sh run again after a change to page.js alone puts the new page.js, and every
-# other file of the site, in the site: in a copy of the source tree (its tracked and new files),
-# built once, then with page.js changed and built again.
-# Usage: site_rebuild_test.sh SOURCEDIR
+# A change to page.js alone reaches the site: make_site.py, run again over a page folder whose
+# page.js changed, puts the new page.js, its compressed copies, site.json and the service worker's
+# hashes in the site, and the build runs make_site.py again whenever any page file changes (each
+# file make_site.py takes from the page folder is among the site's DEPENDS in web_build.cmake).
+# The program and the icons are the web build's own, so nothing is compiled again.
+# Usage: site_rebuild_test.sh SOURCEDIR WEBBUILDDIR
 set -euo pipefail
 source="$(readlink -f "$1")"
+build="$(readlink -f "$2")"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-(cd "$source" && git ls-files -co --exclude-standard -z |
-  while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
-  xargs -0 cp --parents -t "$scratch")
-"$scratch/tools/build-web.sh" >/dev/null
-site="$scratch/build-web/site"
-echo "// changed alone" >>"$scratch/backends/web/page.js"
-"$scratch/tools/build-web.sh" >/dev/null
-for file in index.html page.js page_storage.js page_loading.js program_choice.js page.css \
-    manifest.webmanifest; do
-  cmp "$scratch/backends/web/$file" "$site/$file" ||
-    { echo "FAIL: the site's $file is not the source's after the rebuild" >&2; exit 1; }
-done
-gzip -dc "$site/page.js.gz" | cmp - "$scratch/backends/web/page.js" ||
-  { echo "FAIL: page.js.gz is the old page.js" >&2; exit 1; }
-/usr/bin/python3 - "$site" <<'PY'
-import base64, hashlib, json, os, sys
-site = sys.argv[1]
+page="$scratch/page"
+site="$scratch/site"
+cp -r "$source/backends/web" "$page"
+make_site() { /usr/bin/python3 "$page/make_site.py" "$site" "$page" "$build" "$build/icons" >/dev/null; }
+make_site
+echo "// changed alone" >>"$page/page.js"
+make_site
+/usr/bin/python3 - "$site" "$page" "$source/backends/web/web_build.cmake" <<'PY'
+import base64, gzip, hashlib, importlib.util, json, os, re, sys
+site, page, cmake = sys.argv[1:]
+spec = importlib.util.spec_from_file_location('make_site', os.path.join(page, 'make_site.py'))
+make_site = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(make_site)
+for name in make_site.PAGE_FILES:
+    if open(os.path.join(page, name), 'rb').read() != open(os.path.join(site, name), 'rb').read():
+        sys.exit('FAIL: the site\'s %s is not the page folder\'s after the second run' % name)
+if gzip.decompress(open(os.path.join(site, 'page.js.gz'), 'rb').read()) != \
+        open(os.path.join(page, 'page.js'), 'rb').read():
+    sys.exit('FAIL: page.js.gz is the old page.js')
 listed = json.load(open(os.path.join(site, 'site.json')))['files']
 worker = open(os.path.join(site, 'service-worker.js')).read()
 for name, entry in listed.items():
@@ -31,5 +36,11 @@ for name, entry in listed.items():
     integrity = 'sha256-' + base64.b64encode(hashlib.sha256(data).digest()).decode()
     if entry['integrity'] != integrity or integrity not in worker:
         sys.exit('FAIL: site.json or the service worker lists an old ' + name)
+text = open(cmake).read()
+sources = re.search(r'set\(PURNAKKA_SITE_SOURCES(.*?)\)', text, re.S).group(1)
+depends = set(re.findall(r'\$\{PURNAKKA_WEB_DIR\}/([\w.]+)', sources))
+for name in make_site.PAGE_FILES + ['service_worker.js', 'make_site.py']:
+    if name not in depends:
+        sys.exit('FAIL: the site is not made again when %s changes (web_build.cmake)' % name)
 PY
 echo "ok: a page.js changed alone reaches the site, its copies, site.json and the service worker"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/step_hosts.h"
 #include "backends/sdl/sdl_backend.h"
-#include "driver/game_driver.h"
+#include "driver/program_steps.h"
 #include "game/game.h"
-#include "machine/program_end.h"
 #include "platform/platform.h"
 #include "window/virtual_pad.h"
 
@@ -140,16 +140,14 @@ int main(int argc, char** argv) {
   settings.recordFile = argv[2];
   settings.frameHashFile = argv[3];
   settings.traceFile = argv[4];
-  try {
-    Platform platform(backend, settings);
-    Game game(platform);
-    try {
-      RunProgram(game);
-    } catch (const ProgramEnd& end) {
-      platform.Finish();
-      return end.status;
-    }
-  } catch (const ProgramEnd& end) {
-    return end.status;
+  Platform platform(backend, settings);
+  if (!platform.OutputRefused().empty()) {
+    std::fprintf(stderr, "gamepad_driver: %s\n", platform.OutputRefused().c_str());
+    return 2;
   }
+  Game game(platform);
+  ProgramSteps steps(game);
+  const int status = RunInRealTime(steps, platform, backend);
+  platform.Finish();
+  return status;
 }

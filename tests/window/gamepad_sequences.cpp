@@ -17,10 +17,13 @@
 #include "backends/sdl/sdl_events.h"
 #include "host_input/gamepad_keys.h"
 #include "platform/platform.h"
+#include "support/run_task.h"
 #include "window/virtual_pad.h"
 
 namespace purnakka {
 namespace {
+
+using testing::Await;
 
 // The left stick of a pad, -1..1 on each axis.
 void Stick(testing::VirtualPad& pad, double x, double y) {
@@ -158,8 +161,9 @@ TEST(GamepadWindowTest, TwoPadsHoldingFireNeverFillTheKeyBuffer) {
   const double start = window.Now();
   while (window.Now() - start < 3) {
     for (int retrace = 0; retrace < 3; ++retrace) {
-      window.SleepUntil(window.Now() + 0.001);  // the frame's own work, past the retrace
-      platform.WaitForRetrace();
+      // The machine's clock is its own: the host sleeps to each retrace, as the window's does.
+      window.SleepUntil(window.Now() + 1 / Platform::kRetraceHz);
+      Await(platform, platform.WaitForRetrace());
     }
     const std::string key = platform.ReadKey();
     ++frames;
@@ -167,7 +171,7 @@ TEST(GamepadWindowTest, TwoPadsHoldingFireNeverFillTheKeyBuffer) {
   }
   first->Button(SDL_CONTROLLER_BUTTON_A, false);
   second->Button(SDL_CONTROLLER_BUTTON_A, false);
-  platform.WaitForRetrace();
+  Await(platform, platform.WaitForRetrace());
   int leftOver = 0;
   while (!platform.ReadKey().empty())
     ++leftOver;
@@ -199,7 +203,7 @@ TEST(GamepadWindowTest, ThePadLeavesThePromptWithStart) {
     enter.key.keysym.sym = SDLK_RETURN;
     SDL_PushEvent(&enter);
   });
-  EXPECT_EQ(platform.LineInput(), "");
+  EXPECT_EQ(Await(platform, platform.LineInput()), "");
 }
 
 }  // namespace
