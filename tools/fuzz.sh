@@ -56,7 +56,7 @@ done
 # One target's runs; its verdict goes to build/NAME.result (the first line said, then 0 or 1),
 # so that targets run side by side still report in the order of their names.
 fuzz_one() {
-  local corpus="$1" name target log scratch result options inputs count
+  local corpus="$1" name target log scratch result options inputs count started=$SECONDS
   name="$(basename "$corpus")"
   target="$build/tests/fuzz/${name}_fuzz"
   log="$build/$name.log"
@@ -84,7 +84,7 @@ fuzz_one() {
     fi
     if (cd "$build" && "${fixed[@]}" "$target" "${options[@]}" -seed=1 -runs="$count" -reload=0 \
           -seed_inputs="$inputs" -artifact_prefix="$build/$name-" "$scratch" >"$log" 2>&1); then
-      printf '%s\n0\n' "$name: corpus replayed, $count runs from seed 1, no fault" >"$result"
+      printf '%s\n0\n' "$name: corpus replayed, $count runs from seed 1, no fault ($((SECONDS - started)) s)" >"$result"
     else
       printf '%s\n1\n' "$name: FAULT, see $log" >"$result"
     fi

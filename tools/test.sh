@@ -8,8 +8,8 @@
 # and PURNAKKA_SOAK_RUNS set how long the others run. Open-ended fuzzing: tools/fuzz.sh SECONDS.
 #
 # The work that keeps one processor busy goes on beside the rest: the Windows build's libraries
-# (fetched and built while the sanitizer and browser builds run), then the fuzz targets and the
-# soak (while the browser tests, which mostly wait, run). Their output is kept in build/gate/ and
+# (fetched and built while the sanitizer and browser builds run), and the fuzz targets, one at a
+# time (while the browser tests, which mostly wait, run). Their output is kept in build/gate/ and
 # shown when they end; the test command ends when all of it has, and fails if any of it did.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -51,8 +51,13 @@ joined() {
   [ "$status" -eq 0 ] || echo "$1: FAILED with status $status"
   return "$status"
 }
-# What still runs beside is stopped when the test command ends early.
-trap 'for pid in "${beside[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+# What still runs beside is stopped, with all it started, when the test command ends early.
+stop_tree() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
+trap 'for pid in "${beside[@]}"; do stop_tree "$pid"; done' EXIT
 
 PURNAKKA_JOBS=1 beside windows-libraries "$top/tools/build-windows.sh" --libraries
 
@@ -68,14 +73,8 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE
 cmake --build "$top/build-sanitize" -j "$jobs"
 
 # One target at a time: the other processor is the browser tests'.
-fuzz_and_soak() {
-  echo "== fuzzing"
-  PURNAKKA_FUZZ_BUILD="$top/build-sanitize" PURNAKKA_FUZZ_JOBS=1 \
-    "$top/tools/fuzz.sh" check "${PURNAKKA_FUZZ_RUNS:-2000000}"
-  echo "== soak"
-  "$top/tools/soak.sh" "$top/build-sanitize/purnakka" "${PURNAKKA_SOAK_RUNS:-30}" 30000
-}
-beside fuzz-and-soak fuzz_and_soak
+PURNAKKA_FUZZ_BUILD="$top/build-sanitize" PURNAKKA_FUZZ_JOBS=1 \
+  beside fuzzing "$top/tools/fuzz.sh" check "${PURNAKKA_FUZZ_RUNS:-2000000}"
 
 echo "== the browser build"
 "$top/tools/test-web.sh"
@@ -87,4 +86,7 @@ joined windows-libraries
 echo "== the tests under the sanitizers"
 ctest --test-dir "$top/build-sanitize" --output-on-failure --no-tests=error -j "$jobs"
 
-joined fuzz-and-soak
+echo "== soak"
+"$top/tools/soak.sh" "$top/build-sanitize/purnakka" "${PURNAKKA_SOAK_RUNS:-30}" 30000
+
+joined fuzzing
