@@ -11,9 +11,11 @@ namespace purnakka {
 // so --help, --version and errors show there, and writes its output byte for byte (no CR added).
 std::vector<std::string> StartHostProcess(int argc, char** argv);
 
-// False where a person surely reads standard error: a terminal, and on Windows any console or
-// stream the program was started with. Otherwise (a window started from the desktop's menu, whose
-// standard error goes to a log or nowhere) a window run shows its errors in a dialog as well.
-bool StandardErrorMayGoUnseen();
+// True where the program was started from a terminal or by a script, with someone to read
+// standard error: on Linux a terminal on any standard stream or as the controlling terminal
+// (which a script run from a shell keeps, whatever its streams are); on Windows a console or a
+// stream given by whoever started it. False for a game started from the desktop's menu or a file
+// manager, whose standard error goes to a log or nowhere (see ShowsDialogs, app/player_messages.h).
+bool StartedFromATerminal();
 
 }  // namespace purnakka

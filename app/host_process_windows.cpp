@@ -54,13 +54,13 @@ std::vector<std::string> StartHostProcess(int, char**) {
   return arguments;
 }
 
-bool StandardErrorMayGoUnseen() {
+bool StartedFromATerminal() {
   // A console taken from the parent, or a stream given by whoever started the program (a file,
   // a pipe), has a reader; a double-click gives neither.
-  if (::GetConsoleWindow() != nullptr) return false;
+  if (::GetConsoleWindow() != nullptr) return true;
   const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
-  return error == nullptr || error == INVALID_HANDLE_VALUE ||
-         ::GetFileType(error) == FILE_TYPE_UNKNOWN;
+  return error != nullptr && error != INVALID_HANDLE_VALUE &&
+         ::GetFileType(error) != FILE_TYPE_UNKNOWN;
 }
 
 }  // namespace purnakka

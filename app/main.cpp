@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/atlas_sheet.h"
 #include "app/host_process.h"
-#include "app/options.h"
+#include "app/player_messages.h"
 #include "app/program_session.h"
-#include "app/settings_file.h"
 #include "app/window_choice.h"
+#include "options/option_table.h"
+#include "options/options.h"
+#include "options/settings_file.h"
 
 namespace purnakka {
 namespace {
@@ -21,18 +22,15 @@ namespace {
 // too.
 int Fail(const std::string& message, int status = 2, bool dialog = false) {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
-  if (dialog) ShowErrorDialog(message);
+  if (dialog) ShowDialog(Backend::Message::kError, message);
   return status;
 }
 
 // Whether a command line that cannot be read meant a window run: one that asks for no window,
-// or only for a text or a picture, has someone to read standard error.
+// or only for a text, has someone to read standard error.
 bool MeantAWindow(const std::vector<std::string>& arguments) {
   for (const std::string& a : arguments) {
-    if (a == "--headless" || a == "--timedemo" || a == "--atlas-sheet" || a == "--help" ||
-        a == "--version") {
-      return false;
-    }
+    if (const OptionRow* row = FindOptionRow(a); row && row->windowless) return false;
   }
   return true;
 }
@@ -46,14 +44,15 @@ constexpr bool kDesktopHost = PURNAKKA_DESKTOP_HOST != 0;
 
 // The settings file of the run, read, and the command line parsed again over it (the command
 // line over the file over the defaults); empty when the run uses none.
-std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsResult& parsed) {
+std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsResult& parsed,
+                             PlayerNotices& notices) {
   const Options& o = *parsed.options;
   if (!kDesktopHost || o.help || o.version) return {};
   const std::string file = SettingsFileFor(o, UserSettingsFolder());
   if (file.empty()) return {};
   Options fromFile;
   for (const std::string& message : LoadSettings(file, fromFile))
-    std::fprintf(stderr, "purnakka: %s\n", message.c_str());
+    notices.Tell(message);
   parsed = ParseOptions(arguments, std::move(fromFile));
   return file;
 }
@@ -66,9 +65,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = StartHostProcess(argc, argv);
   OptionsResult parsed = ParseOptions(arguments);
   // A refused command line may come from a desktop entry, where nobody reads standard error.
-  const bool dialog = MeantAWindow(arguments) && StandardErrorMayGoUnseen();
+  const bool dialog = ShowsDialogs(MeantAWindow(arguments));
   if (!parsed.options) return Fail(parsed.error, 2, dialog);
-  const std::string settingsFile = ReadSettingsFile(arguments, parsed);
+  PlayerNotices notices(dialog);
+  const std::string settingsFile = ReadSettingsFile(arguments, parsed, notices);
   if (!parsed.options) return Fail(parsed.error, 2, dialog);
   const Options& o = *parsed.options;
   if (o.help) {
@@ -79,14 +79,9 @@ int main(int argc, char** argv) {
     std::fputs(VersionText().c_str(), stdout);
     return 0;
   }
-  if (!o.atlasSheetFile.empty()) {
-    if (!WriteAtlasSheet(o.atlasSheetFile))
-      return Fail("cannot write the atlas sheet " + o.atlasSheetFile, 1);
-    return 0;
-  }
   int status = 0;
   std::unique_ptr<ProgramSession> session =
-      ProgramSession::Start(o, settingsFile, kDesktopHost, status);
+      ProgramSession::Start(o, settingsFile, kDesktopHost, std::move(notices), status);
   if (!session) return status;
   return HostSession(std::move(session));
 }

@@ -4,10 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/host_process.h"
 #include "app/record_location.h"
-#include "app/run_settings.h"
-#include "app/settings_file.h"
+#include "app/start_check.h"
 #include "app/window_choice.h"
 #include "backends/headless/headless_backend.h"
 #include "combat/autopilot.h"
@@ -16,6 +14,8 @@
 #include "files/text_files.h"
 #include "game/game.h"
 #include "host_input/input_script.h"
+#include "options/run_settings.h"
+#include "options/settings_file.h"
 
 namespace purnakka {
 namespace {
@@ -27,39 +27,40 @@ std::unique_ptr<Backend> MakeBackend(const Options& o, std::string& error) {
 
 // Remembers what the player changed of the window in play.
 void RememberWindow(const std::string& file, const std::optional<WindowShape>& opened,
-                    const std::optional<WindowShape>& left) {
+                    const std::optional<WindowShape>& left, PlayerNotices& notices) {
   if (file.empty() || !opened || !left) return;
   std::vector<std::pair<std::string, std::string>> changes;
   if (left->fullscreen != opened->fullscreen)
     changes.emplace_back("fullscreen", YesNo(left->fullscreen));
   if (left->width != opened->width || left->height != opened->height)
     changes.emplace_back("window_size", WindowSizeValue(left->width, left->height));
-  if (const std::string failed = RememberSettings(file, changes); !failed.empty())
-    std::fprintf(stderr, "purnakka: the window is not remembered: %s\n", failed.c_str());
+  if (const std::string failed = RememberSettings(file, changes); !failed.empty()) {
+    notices.Tell("the window is not remembered: " + failed);
+    notices.Show();
+  }
 }
 
 }  // namespace
 
-ProgramSession::ProgramSession(const Options& options, const std::string& settingsFile)
-    : options_(options),
-      settingsFile_(settingsFile),
-      dialogs_(!options.headless && StandardErrorMayGoUnseen()) {}
+ProgramSession::ProgramSession(const Options& options, const std::string& settingsFile,
+                               PlayerNotices notices)
+    : options_(options), settingsFile_(settingsFile), notices_(std::move(notices)) {}
 
 ProgramSession::~ProgramSession() {
   // Whatever ended the run, the window as the player leaves it is remembered.
-  if (backend_) RememberWindow(settingsFile_, opened_, backend_->Shape());
+  if (backend_) RememberWindow(settingsFile_, opened_, backend_->Shape(), notices_);
 }
 
 int ProgramSession::Fail(const std::string& message, int status) const {
   std::fprintf(stderr, "purnakka: %s\n", message.c_str());
-  if (dialogs_) ShowErrorDialog(message);
+  if (notices_.dialogs()) ShowDialog(Backend::Message::kError, message);
   return status;
 }
 
 std::unique_ptr<ProgramSession> ProgramSession::Start(const Options& o,
                                                       const std::string& settingsFile, bool desktop,
-                                                      int& status) {
-  std::unique_ptr<ProgramSession> run(new ProgramSession(o, settingsFile));
+                                                      PlayerNotices notices, int& status) {
+  std::unique_ptr<ProgramSession> run(new ProgramSession(o, settingsFile, std::move(notices)));
   if (!o.inputFile.empty()) {
     auto text = ReadWholeFile(o.inputFile);
     if (!text) {
@@ -92,7 +93,11 @@ std::unique_ptr<ProgramSession> ProgramSession::Start(const Options& o,
   settings.playersRecord = record.players;
   settings.installedRecord = record.installed;
   if (desktop) settings.recordAdvice = RecordAdvice(request);
-  settings.dialogs = run->dialogs_;
+  settings.dialogs = run->notices_.dialogs();
+  if (const int refused = CheckTheStart(desktop && !o.headless, settings, run->notices_)) {
+    status = refused;
+    return nullptr;
+  }
 
   std::string error;
   run->backend_ = MakeBackend(o, error);

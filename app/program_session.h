@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/options.h"
+#include "app/player_messages.h"
+#include "options/options.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 
@@ -22,11 +23,12 @@ class ProgramSession {
  public:
   // Nothing, with the program's status in `status`, when the run cannot start (a refused input
   // script or output file, no record, no window); said on standard error, and in a dialog where
-  // nobody may read that.
-  // `desktop`: a program of the desktop, whose messages fit how it was installed.
+  // nobody may read that. `desktop`: a program of the desktop, whose messages fit how it was
+  // installed, and whose record is looked at before the window opens. `notices`: what the player
+  // was told so far (the settings file's lines), shown with the start's own.
   static std::unique_ptr<ProgramSession> Start(const Options& options,
                                                const std::string& settingsFile, bool desktop,
-                                               int& status);
+                                               PlayerNotices notices, int& status);
   ~ProgramSession();
   ProgramSession(const ProgramSession&) = delete;
   ProgramSession& operator=(const ProgramSession&) = delete;
@@ -41,12 +43,13 @@ class ProgramSession {
   int End(int status);
 
  private:
-  ProgramSession(const Options& options, const std::string& settingsFile);
+  ProgramSession(const Options& options, const std::string& settingsFile, PlayerNotices notices);
   // Says why the run cannot start or go on, on standard error and where needed in a dialog.
   int Fail(const std::string& message, int status) const;
 
   Options options_;
   std::string settingsFile_;
+  PlayerNotices notices_;
   std::unique_ptr<ScriptInput> script_;
   std::unique_ptr<Backend> backend_;
   std::optional<WindowShape> opened_;
@@ -55,7 +58,6 @@ class ProgramSession {
   std::unique_ptr<Autopilot> pilot_;
   std::unique_ptr<ProgramSteps> steps_;
   std::chrono::steady_clock::time_point started_;
-  bool dialogs_ = false;  // standard error may go unseen
   bool ended_ = false;
 };
 

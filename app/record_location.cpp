@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "app/record_advice.h"
 #include "files/known_folders.h"
 #include "files/utf8_path.h"
 
@@ -67,7 +68,7 @@ RecordChoice ChooseRecord(const RecordRequest& request) {
   if (fs::exists(record, error)) return {Utf8FromPath(record), {}, true, shipped};
   if (!installed) {
     return refused("no record in " + Utf8FromPath(request.userFolder) +
-                   " and no installed one to put there");
+                   " and no shipped one to put there");
   }
   if (std::string failed = PutShippedRecord(request.shippedRecord, record); !failed.empty()) {
     return refused(std::move(failed));
@@ -77,9 +78,7 @@ RecordChoice ChooseRecord(const RecordRequest& request) {
 
 std::string RecordAdvice(const RecordRequest& request) {
   if (!IsInstalled(request)) return MissingRecordHint();
-  return "purnakka --user-record plays on your own record, as the menu does; a copy of " +
-         Utf8FromPath(request.shippedRecord.lexically_normal()) +
-         " here starts a record in this folder; --data FILE names another";
+  return InstalledRecordAdvice(request);
 }
 
 }  // namespace purnakka

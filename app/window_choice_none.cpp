@@ -1,5 +1,6 @@
 #include "app/window_choice.h"
 
+#include "app/program_session.h"
 #include "app/step_hosts.h"
 
 namespace purnakka {
@@ -9,7 +10,7 @@ std::unique_ptr<Backend> OpenWindow(const WindowSettings&, std::string& error) {
   return nullptr;
 }
 
-void ShowErrorDialog(const std::string&) {}
+void ShowDialog(Backend::Message, const std::string&) {}
 
 // Every run of this build is headless.
 int HostSession(std::unique_ptr<ProgramSession> session) {

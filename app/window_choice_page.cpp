@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/program_session.h"
 #include "app/window_choice.h"
 #include "backends/web/web_backend.h"
 #include "driver/program_steps.h"
@@ -142,7 +143,7 @@ std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string&
 }
 
 // The page shows standard error in its own status line.
-void ShowErrorDialog(const std::string&) {}
+void ShowDialog(Backend::Message, const std::string&) {}
 
 int HostSession(std::unique_ptr<ProgramSession> session) {
   // Kept until the program ends, which frees the session; the page is its only owner then.

@@ -1,5 +1,6 @@
 #include "app/window_choice.h"
 
+#include "app/program_session.h"
 #include "app/step_hosts.h"
 #include "backends/sdl/sdl_backend.h"
 
@@ -9,8 +10,8 @@ std::unique_ptr<Backend> OpenWindow(const WindowSettings& settings, std::string&
   return OpenSdlBackend(settings, error);
 }
 
-void ShowErrorDialog(const std::string& message) {
-  ShowErrorWithoutWindow(message);
+void ShowDialog(Backend::Message kind, const std::string& message) {
+  ShowDialogWithoutWindow(kind, message);
 }
 
 int HostSession(std::unique_ptr<ProgramSession> session) {

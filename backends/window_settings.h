@@ -16,7 +16,10 @@ struct WindowSettings {
   int width = 0, height = 0;
   bool fullscreen = false;
   bool keepAspect = true;  // show the 200 lines at the 4:3 shape a CRT gave them
-  PadBindings pad;         // the game controllers' controls for the game's actions
+  // The window losing the focus in play pauses the game as P does (kPressAway), as the page does
+  // when the player goes to another tab or window.
+  bool pauseWhenAway = true;
+  PadBindings pad;  // the game controllers' controls for the game's actions
   // The window's icon: iconSize x iconSize colour indices, row by row, any index past the
   // palette's 16 clear. None when empty.
   std::vector<std::uint8_t> icon;

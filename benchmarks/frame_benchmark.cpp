@@ -89,7 +89,7 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 // One frame of play from the same start every time, and its two bounds.
 class FrameAgainstFills {
  public:
-  FrameAgainstFills(std::string_view name, GameState (*setup)(Game&), void (*frame)(Game&))
+  FrameAgainstFills(std::string_view name, GameState (*setup)(Game&), Task<> (*frame)(Game&))
       : name_(name), platform_(backend_), game_(platform_), frame_(frame) {
     start_ = setup(game_);
     pixels_ = RunFrame();
@@ -107,7 +107,7 @@ class FrameAgainstFills {
   void TimeFrame() {
     Reset();
     const auto t0 = Clock::now();
-    frame_(game_);
+    Play();
     const auto t1 = Clock::now();
     KeepWritten(platform_.display().page(0).data());
     if (Written() != pixels_) ++unsteady_;
@@ -150,7 +150,7 @@ class FrameAgainstFills {
   std::uint64_t Written() const { return platform_.display().pixelsWritten() - before_; }
   std::uint64_t RunFrame() {
     Reset();
-    frame_(game_);
+    Play();
     return Written();
   }
 
@@ -159,7 +159,9 @@ class FrameAgainstFills {
   Platform platform_;
   Game game_;
   PcgRandom random_;
-  void (*frame_)(Game&);
+  // The frame, run as a step would run it: with no pause key it never waits, so it ends at once.
+  void Play() { frame_(game_).handle().resume(); }
+  Task<> (*frame_)(Game&);
   GameState start_;
   std::uint64_t before_ = 0;
   std::uint64_t pixels_ = 0;

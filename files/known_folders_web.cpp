@@ -1,4 +1,4 @@
-// The page's places: its file system is the program's own (page.js lays it out), so the host
+// The page's places: its file system is the program's own (page_record.js lays it out), so the host
 // conventions of Linux and Windows do not apply. The XDG rules of the header are Linux's alone.
 #include "files/known_folders.h"
 

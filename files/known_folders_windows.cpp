@@ -39,7 +39,8 @@ fs::path UserDataFolder() {
 }
 
 std::string MissingRecordHint() {
-  return "tools/play.sh puts the shipped one in place; --data FILE names another";
+  return "the Data.dat that comes with the game, beside purnakka.exe in its zip, is the record "
+         "to start with; --data FILE names another";
 }
 
 fs::path UserSettingsFolder() {

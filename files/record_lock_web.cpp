@@ -1,4 +1,4 @@
-// The record's lock in the browser: the page's own lock across its tabs (page_storage.js), with
+// The record's lock in the browser: the page's own lock across its tabs (page_lock.js), with
 // the stored folder read again from IndexedDB under it, so that the record the game reads once
 // the lock is held is what any tab stored last; the release stores the folder before another tab
 // may take the lock. The browser gives the lock when it can: the game waits for it a step at a

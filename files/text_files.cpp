@@ -1,6 +1,8 @@
 #include "files/text_files.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -24,6 +26,22 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     content.append(block.data(), static_cast<std::size_t>(in.gcount()));
   } while (in);
   return content;
+}
+
+ReadFailure WhyUnreadable(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path file = PathFromUtf8(path);
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (fs::is_directory(status)) return {ReadFailure::Kind::kFolder, "it is a folder"};
+  if (status.type() == fs::file_type::not_found)
+    return {ReadFailure::Kind::kMissing, "no such file"};
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  const int cause = errno;
+  return {ReadFailure::Kind::kOther, cause   ? std::strerror(cause)
+                                     : error ? error.message()
+                                             : "it cannot be read"};
 }
 
 }  // namespace purnakka

@@ -9,6 +9,15 @@ namespace purnakka {
 // The whole content of a file, or nothing when it cannot be opened as one (a folder, say).
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Why ReadWholeFile gave nothing: no file there, a folder in its place, or another reason in the
+// system's words (permission denied, say).
+struct ReadFailure {
+  enum class Kind { kMissing, kFolder, kOther };
+  Kind kind = Kind::kOther;
+  std::string reason;
+};
+ReadFailure WhyUnreadable(const std::string& path);
+
 // Replaces a file so that it is never seen half-written: the content goes to a new file beside
 // it, is flushed to the disk and put in place of the old one, keeping its mode (on Windows its
 // attributes). A symbolic link is followed: the file it names is replaced and the link stays. A

@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "frontend/record_format.h"
+#include "frontend/record_keeping.h"
 #include "machine/task.h"
 
 namespace purnakka {
 
 struct Game;
+struct PlatformSettings;
 
 // The best result in Data.dat: read once at start-up, rewritten after every game.
 Task<> ReadRecord(Game& game);
@@ -18,7 +21,5 @@ Task<> ReadRecord(Game& game);
 Task<> WriteRecord(Game& game);
 // At every title entry: a record whose check word or cheat marker fails gets a fixed name.
 void VerifyRecord(Game& game);
-// The verification word of the score band that holds the score, or nothing.
-std::optional<std::string> CheckWordFor(float score);
 
 }  // namespace purnakka

@@ -67,6 +67,12 @@ std::optional<std::string> RecordItemReader::Text() {
 }
 
 std::optional<float> RecordItemReader::Number() {
+  const std::optional<std::string> item = NumberItem();
+  if (!item) return std::nullopt;
+  return ParseRecordNumber(*item);
+}
+
+std::optional<std::string> RecordItemReader::NumberItem() {
   // Blanks in front of a number do not count, line feeds and tabs included, so a file with
   // bare LF line ends still reads its numbers in line.
   while (!AtEnd() && (bytes_[at_] == ' ' || bytes_[at_] == '\t' || bytes_[at_] == '\n'))
@@ -78,7 +84,30 @@ std::optional<float> RecordItemReader::Number() {
     ++at_;
   }
   EndItem();
-  return ParseRecordNumber(item);
+  return item;
+}
+
+bool IsRecordNumber(std::string_view item) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < item.size() && IsDigit(item[i]))
+      ++i;
+    return i > from;
+  };
+  if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+  bool whole = digits();
+  if (i < item.size() && item[i] == '.') {
+    ++i;
+    whole = digits() || whole;
+  }
+  if (!whole) return false;
+  if (i < item.size() && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
+    ++i;
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == item.size();
 }
 
 float ParseRecordNumber(std::string_view item) {

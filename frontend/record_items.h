@@ -18,6 +18,8 @@ class RecordItemReader {
   // taken as far as it goes.
   std::optional<std::string> Text();
   std::optional<float> Number();
+  // A number item as it stands in the file, before it is read as a number.
+  std::optional<std::string> NumberItem();
 
  private:
   bool AtEnd() const { return at_ >= bytes_.size(); }
@@ -34,6 +36,12 @@ class RecordItemReader {
 // does not fit; an item without digits is 0. Values beyond a float saturate to +-FLT_MAX, values
 // too small for one become 0.
 float ParseRecordNumber(std::string_view item);
+
+// Whether a number item has the form of a number as the game writes it and has always read it:
+// an optional sign, digits with an optional decimal point (or a point and digits), then an
+// optional exponent, "E" or "D" (or "e", "d"), an optional sign and digits. Anything else in a
+// number's place means the file is no record.
+bool IsRecordNumber(std::string_view item);
 
 // A text as a line of Data.dat (without the line end), so that the reader gives it back.
 std::string RecordTextItem(std::string_view text);

@@ -1,6 +1,7 @@
 #include "host_input/bindings.h"
 
 #include <algorithm>
+#include <map>
 
 #include "host_input/key_table.h"
 #include "machine/cp437.h"
@@ -160,6 +161,57 @@ KeyBindings::KeyBindings() {
   for (const GameActionInfo& info : kActions)
     keys_[static_cast<int>(info.action)] = defaults_[static_cast<int>(info.action)] =
         SplitNames(info.keys);
+}
+
+std::vector<std::string> PadControlNames(const std::vector<PadControl>& controls) {
+  std::vector<std::string> names;
+  for (PadControl control : controls)
+    names.emplace_back(PadControlName(control));
+  return names;
+}
+
+std::vector<RefusedClaim> SettleClaims(ActionNames& names,
+                                       const std::vector<BindingClaim>& claims) {
+  std::array<bool, kGameActionCount> claimed{};
+  for (const BindingClaim& claim : claims)
+    claimed[static_cast<int>(claim.action)] = true;
+  struct Owner {
+    GameAction action;
+    int line;  // 0: it has the name as it had before the file
+  };
+  std::map<std::string, Owner> owners;
+  const ActionNames before = names;
+  for (const GameActionInfo& info : GameActions()) {
+    if (claimed[static_cast<int>(info.action)]) continue;
+    for (const std::string& name : before[static_cast<int>(info.action)])
+      owners.emplace(name, Owner{info.action, 0});
+  }
+  std::vector<RefusedClaim> refused;
+  std::vector<GameAction> refusedActions;
+  for (const BindingClaim& claim : claims) {
+    const auto taken = std::find_if(claim.names.begin(), claim.names.end(), [&](const auto& name) {
+      auto it = owners.find(name);
+      return it != owners.end() && it->second.action != claim.action;
+    });
+    if (taken != claim.names.end()) {
+      const Owner& owner = owners.at(*taken);
+      refused.push_back({claim.line, *taken, owner.action, owner.line});
+      refusedActions.push_back(claim.action);
+      continue;
+    }
+    for (const std::string& name : claim.names)
+      owners.emplace(name, Owner{claim.action, claim.line});
+    names[static_cast<int>(claim.action)] = claim.names;
+  }
+  // A refused claim's action keeps what it had, less what the other claims took.
+  for (const GameAction action : refusedActions) {
+    std::vector<std::string> kept;
+    for (const std::string& name : before[static_cast<int>(action)]) {
+      if (owners.emplace(name, Owner{action, 0}).second) kept.push_back(name);
+    }
+    names[static_cast<int>(action)] = kept;
+  }
+  return refused;
 }
 
 void KeyBindings::Bind(GameAction action, std::vector<std::string> keys) {

@@ -81,10 +81,35 @@ std::optional<std::string> KeyboardKeyNamed(std::string_view name);
 
 std::optional<PadControl> PadControlNamed(std::string_view name);
 std::string_view PadControlName(PadControl control);
+std::vector<std::string> PadControlNames(const std::vector<PadControl>& controls);
 
 // A settings value: names separated by commas, spaces around them left out; empty for none.
 std::vector<std::string> SplitNames(std::string_view value);
 std::string JoinNames(const std::vector<std::string>& names);
+
+// Each action's names (keys, or pad controls), one list an action.
+using ActionNames = std::array<std::vector<std::string>, kGameActionCount>;
+
+// Names a line of the settings file gives an action, for SettleClaims.
+struct BindingClaim {
+  GameAction action;
+  std::vector<std::string> names;
+  int line;
+};
+
+// A claim refused: one of its names is another action's already, by an earlier line or as the
+// owner had it before (ownerLine 0: the file leaves the owner as it was).
+struct RefusedClaim {
+  int line;
+  std::string name;
+  GameAction owner;
+  int ownerLine;
+};
+
+// The claims of the file's lines, in order, over the actions' names as they are: each name goes
+// to one action only. An action no claim names keeps its names; a claim that gives a name another
+// action has already is refused, and its action keeps what it had that no other claim took.
+std::vector<RefusedClaim> SettleClaims(ActionNames& names, const std::vector<BindingClaim>& claims);
 
 // Which keyboard keys give which action; by default the keys the game has always had.
 class KeyBindings {

@@ -1,6 +1,6 @@
 #include "platform/backend.h"
 
-#include "files/picture_folder.h"
+#include "outputs/picture_folder.h"
 
 namespace purnakka {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "files/png_writer.h"
-#include "files/run_record.h"
 #include "host_input/key_table.h"
 #include "machine/error_report.h"
 #include "machine/float_math.h"
 #include "machine/line_input.h"
+#include "outputs/png_writer.h"
+#include "outputs/run_record.h"
 
 namespace purnakka {
 namespace {

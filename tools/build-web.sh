@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game for the browser with Debian's emscripten: the site (index.html, page.js,
-# page.css, purnakka.js and .wasm, the manifest, icons and service worker, site.json, and a .gz
-# and .br copy beside each file) into OUTDIR (default build-web/site), and beside it
+# Builds the game for the browser with Debian's emscripten: the site (index.html, page.js and its
+# modules, page.css, purnakka.js and .wasm, the manifest, icons and service worker, site.json, and
+# a .gz and .br copy beside each file) into OUTDIR (default build-web/site), and beside it
 # build-web/purnakka_node.js, the same program for node (headless runs on the real files).
 # Usage: tools/build-web.sh [OUTDIR]
 set -euo pipefail

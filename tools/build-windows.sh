@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for 64-bit Windows on Debian with mingw-w64, and writes
-# build-windows/purnakka-VERSION-windows-x86_64.zip: purnakka.exe, SDL2.dll, the shipped record,
-# a README for Windows players and the licences of everything inside.
+# build-windows/purnakka-VERSION-windows-x86_64.zip: purnakka.exe and its console starter
+# purnakka.com, SDL2.dll, the shipped record, a README for Windows players and the licences of
+# everything inside.
 # SDL2, zlib and libpng are cross-built once from Debian's own source packages (fetched with
 # apt-get source through a sources list and lists of this folder's own; the machine's apt setup
 # is left alone) into build-windows/deps; PURNAKKA_WINDOWS_REFRESH=1 fetches and builds them
@@ -130,7 +131,7 @@ stage="$out/zip/$name"
 rm -rf "$out/zip"
 mkdir -p "$stage/licences"
 # Stripped by the linker: strip itself would stamp the time into the file.
-cp "$game/purnakka.exe" "$stage/"
+cp "$game/purnakka.exe" "$game/purnakka.com" "$stage/"
 cp "$deps/bin/SDL2.dll" "$stage/"
 cp "$top/data/Data.dat" "$stage/"
 sed 's/$/\r/' "$top/docs/windows-readme.txt" >"$stage/README.txt"
@@ -149,7 +150,7 @@ stamp="$(git -C "$top" log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/nu
 find "$out/zip" -exec touch -h -t "$stamp" {} +
 find "$out/zip" -type d -exec chmod 755 {} +
 find "$out/zip" -type f -exec chmod 644 {} +
-chmod 755 "$stage/purnakka.exe" "$stage/SDL2.dll"
+chmod 755 "$stage/purnakka.exe" "$stage/purnakka.com" "$stage/SDL2.dll"
 rm -f "$out/$name.zip"
 (cd "$out/zip" && find "$name" | LC_ALL=C sort | zip -q -X -9 "$out/$name.zip" -@)
 echo "The zip is $out/$name.zip ($(du -k "$out/$name.zip" | cut -f1) KiB), built in $((SECONDS - started)) s"

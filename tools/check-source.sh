@@ -24,12 +24,13 @@ unit_of() {
 
 # What each unit may include, bottom to top, as the layer table of docs/developing.md draws it;
 # a unit always includes its own files.
-below_game="machine host_input files platform"
+below_game="machine host_input files outputs platform"
 declare -A allowed=(
   [machine]=""
   [host_input]="machine"
   [files]="machine host_input"
-  [platform]="machine host_input files"
+  [outputs]="machine host_input files"
+  [platform]="machine host_input files outputs"
   [backends]="$below_game"
   [backends/headless]="$below_game backends"
   [backends/sdl]="$below_game backends"
@@ -41,7 +42,9 @@ declare -A allowed=(
   [frontend]="$below_game game graphics"
   [scenes]="$below_game game graphics combat"
   [driver]="$below_game game graphics combat arena frontend scenes"
-  [app]="$below_game backends backends/headless backends/sdl backends/web game graphics combat arena frontend scenes driver"
+  [options]="$below_game backends game graphics"
+  [app]="$below_game backends backends/headless backends/sdl backends/web game graphics combat arena frontend scenes driver options"
+  [atlas_sheet]="$below_game backends backends/headless game graphics combat arena frontend scenes"
 )
 
 # Single includes that cross the layers, each with its reason.
@@ -92,7 +95,7 @@ echo "== no platform #if in the game and the machine: one file per platform inst
 # NAME_web.cpp beside one header, chosen by CMake.
 while read -r hit; do
   fail "a platform #if (give each platform its own file): $hit"
-done < <(sources '*.cpp' '*.h' | grep -E '^(machine|host_input|files|platform|game|graphics|combat|arena|frontend|scenes|driver)/' |
+done < <(sources '*.cpp' '*.h' | grep -E '^(machine|host_input|files|outputs|platform|game|graphics|combat|arena|frontend|scenes|driver)/' |
   xargs grep -nE '^#\s*(if|ifdef|ifndef|elif).*(_WIN32|_WIN64|__MINGW|__linux|__unix|__APPLE__|__EMSCRIPTEN__)' || true)
 
 echo "== every folder includes only the layers below it"

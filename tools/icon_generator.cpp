@@ -1,5 +1,6 @@
-// Build step: draws the desktop icon at every size into FOLDER/SIZExSIZE/apps/purnakka.png,
-// the layout of an icon theme; with --ico, into one Windows icon file of PNG pictures; with
+// Build step: draws the desktop icon at every size into FOLDER/SIZExSIZE/apps/purnakka.png and
+// as a scalable picture into FOLDER/scalable/apps/purnakka.svg, the layout of an icon theme;
+// with --ico, into one Windows icon file of PNG pictures; with
 // --flat, at the sizes named into FOLDER/icon-SIZE.png (the web page's icons).
 #include <cstdint>
 #include <cstdio>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "files/png_writer.h"
 #include "graphics/app_icon.h"
+#include "outputs/png_writer.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!DrawIcon(size, (folder / "purnakka.png").string())) return 1;
+  }
+  const std::filesystem::path scalable = std::filesystem::path(argv[1]) / "scalable" / "apps";
+  std::error_code error;
+  std::filesystem::create_directories(scalable, error);
+  std::ofstream svg(scalable / "purnakka.svg", std::ios::binary);
+  svg << purnakka::DrawAppIconSvg();
+  if (!svg.flush()) {
+    std::fprintf(stderr, "icon_generator: cannot write %s/scalable/apps/purnakka.svg\n", argv[1]);
+    return 1;
   }
   return 0;
 }

@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/option_table.h"
+#include "options/option_table.h"
 
 int main() {
   for (const purnakka::OptionRow& row : purnakka::OptionRows()) {
+    if (row.name.empty()) continue;  // a setting of the settings file alone
     const std::string line = std::string(row.name) + "\t" + std::string(row.alias) + "\t" +
                              std::string(row.placeholder) + "\t" + std::string(row.section) + "\t" +
                              std::string(row.description) + "\n";

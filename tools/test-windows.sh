@@ -5,11 +5,14 @@
 #   - replays every recorded game (tests/data/*.txt, docs/weapons-tour.txt) to the same frame
 #     hashes, trace and Data.dat as the Linux build (build/purnakka) and the goldens,
 #   - writes --frame-hashes to standard output byte for byte as to a file,
+#   - says --version and a refused option as Linux does, and --help in Windows' own words,
+#     through purnakka.exe and through its console starter purnakka.com alike,
 #   - opens the window on a virtual X display, takes keys (F12, Escape) and quits, keeping the
 #     player's record and settings in %APPDATA%\purnakka and the picture in the Pictures
-#     folder,
+#     folder; started through purnakka.com, the starter waits for the game and ends with its
+#     status,
 #   - started as a double-click starts it on a damaged record, shows the fatal error in a
-#     message box and ends with status 1 when it is closed.
+#     message box at once, before any window, and ends with status 1 when it is closed.
 # Usage: tools/test-windows.sh   (after the Linux build in build/, as tools/test.sh runs it)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -46,11 +49,13 @@ mkdir -p "$folder"
 zip="$(ls "$out"/purnakka-*-windows-x86_64.zip)"
 (cd "$folder" && unzip -q "$zip")
 game="$(ls -d "$folder"/purnakka-*)"
-[ -f "$game/purnakka.exe" ] || { echo "FAIL: no purnakka.exe in the zip"; exit 1; }
+for program in purnakka.exe purnakka.com; do
+  [ -f "$game/$program" ] || { echo "FAIL: no $program in the zip"; exit 1; }
+done
 
 echo "== the zip is the same from build to build"
 # What would make two builds differ: a time stamp in the programs, the build's folders in them.
-for binary in purnakka.exe SDL2.dll; do
+for binary in purnakka.exe purnakka.com SDL2.dll; do
   offset=$(od -A n -t u4 -j 60 -N 4 "$game/$binary" | tr -d ' ')
   stamp=$(od -A n -t u4 -j $((offset + 8)) -N 4 "$game/$binary" | tr -d ' ')
   if [ "$stamp" = 0 ] && ! grep -q -e "$top" -e "$out" "$game/$binary"; then
@@ -61,30 +66,54 @@ for binary in purnakka.exe SDL2.dll; do
   fi
 done
 
-echo "== the program's icon, version and manifest, and what it says in a console"
-resources="$(x86_64-w64-mingw32-windres -i "$game/purnakka.exe" -O rc 2>/dev/null)"
+echo "== the programs' icon, version and manifest, and what they say in a console"
 version="$("$native" --version | head -1 | grep -o '[0-9][0-9.]*$')"
-for wanted in "RT_GROUP_ICON" "RT_MANIFEST" "VALUE \"FileVersion\", \"$version\"" \
-  "VALUE \"OriginalFilename\", \"purnakka.exe\""; do
-  if grep -qF "$wanted" <<<"$resources"; then passed=$((passed + 1)); else
-    failed=$((failed + 1))
-    echo "FAIL: purnakka.exe has no $wanted among its resources"
-  fi
+for program in purnakka.exe purnakka.com; do
+  resources="$(x86_64-w64-mingw32-windres -i "$game/$program" -O rc 2>/dev/null)"
+  for wanted in "RT_GROUP_ICON" "RT_MANIFEST" "VALUE \"FileVersion\", \"$version\"" \
+    "VALUE \"OriginalFilename\", \"$program\""; do
+    if grep -qF "$wanted" <<<"$resources"; then passed=$((passed + 1)); else
+      failed=$((failed + 1))
+      echo "FAIL: $program has no $wanted among its resources"
+    fi
+  done
 done
-# --help, --version and a refused option say what the Linux program says, byte for byte.
-for arguments in --help --version --bogus; do
-  status=0
-  "$wine" "$game/purnakka.exe" $arguments >"$work/out.txt" 2>"$work/err.txt" || status=$?
-  linux_status=0
-  # No display for it: a window run refused with no terminal to read it waits in a dialog.
-  env -u DISPLAY -u WAYLAND_DISPLAY "$native" $arguments >"$work/linux-out.txt" \
-    2>"$work/linux-err.txt" || linux_status=$?
-  check "$arguments on standard output" "$work/out.txt" "$work/linux-out.txt"
-  check "$arguments on standard error" "$work/err.txt" "$work/linux-err.txt"
-  if [ "$status" != "$linux_status" ]; then
-    failed=$((failed + 1))
-    echo "FAIL: $arguments ended with $status, on Linux with $linux_status"
-  fi
+# --version and a refused option say what the Linux program says, byte for byte; --help lists
+# the same options, in Windows' words where they name the player's files. The console starter
+# says all of it as the program does, with its status.
+for program in purnakka.exe purnakka.com; do
+  for arguments in --help --version --bogus; do
+    status=0
+    "$wine" "$game/$program" $arguments >"$work/out.txt" 2>"$work/err.txt" || status=$?
+    linux_status=0
+    # No display for it: a window run refused without a terminal would wait in a dialog.
+    env -u DISPLAY -u WAYLAND_DISPLAY "$native" $arguments >"$work/linux-out.txt" \
+      2>"$work/linux-err.txt" || linux_status=$?
+    if [ "$arguments" = --help ]; then
+      grep -o '^  --[a-z-]*' "$work/out.txt" >"$work/options.txt"
+      grep -o '^  --[a-z-]*' "$work/linux-out.txt" >"$work/linux-options.txt"
+      check "$program --help's options" "$work/options.txt" "$work/linux-options.txt"
+      for wanted in '%APPDATA%\purnakka\purnakka.conf' '%APPDATA%\purnakka\Data.dat' 'README.txt'; do
+        if tr -s ' \n' ' ' <"$work/out.txt" | grep -qF "$wanted"; then passed=$((passed + 1)); else
+          failed=$((failed + 1))
+          echo "FAIL: $program --help does not name $wanted"
+        fi
+      done
+      for unwanted in XDG purnakka.6 'purnakka(6)' menu installed; do
+        if grep -qF "$unwanted" "$work/out.txt"; then
+          failed=$((failed + 1))
+          echo "FAIL: $program --help speaks of $unwanted"
+        else passed=$((passed + 1)); fi
+      done
+    else
+      check "$program $arguments on standard output" "$work/out.txt" "$work/linux-out.txt"
+    fi
+    check "$program $arguments on standard error" "$work/err.txt" "$work/linux-err.txt"
+    if [ "$status" != "$linux_status" ]; then
+      failed=$((failed + 1))
+      echo "FAIL: $program $arguments ended with $status, on Linux with $linux_status"
+    fi
+  done
 done
 
 echo "== the recorded games, from the unpacked zip"
@@ -165,25 +194,50 @@ else
   check "the shipped record beside the .exe" "$game/Data.dat" "$top/data/Data.dat"
 fi
 kill "$game_pid" 2>/dev/null || true
-echo "== a fatal error in a message box"
-# Started as a double-click starts it (no console, no streams), on a damaged record named with
-# --data: the window shows the game's error and a message box says it whole; closing the box
-# ends the run with status 1.
-printf 'Pepe\r\n' >"$game/Rikki ä.dat"
-(cd "$game" && exec env -u SDL_VIDEODRIVER "$wine" start /wait /unix "$game/purnakka.exe" \
-  --data "Rikki ä.dat" >/dev/null 2>&1) &
+
+echo "== the console starter waits for the game"
+# As cmd runs it for a plain `purnakka`: the starter lives as long as the game's window, and
+# ends with its status.
+(cd "$game" && exec env -u SDL_VIDEODRIVER "$wine" "$game/purnakka.com" --no-config \
+  >"$work/console.log" 2>&1) &
 game_pid=$!
 window=$(timeout 60 xdotool search --sync --name "^Purnakka$" | head -n 1 || true)
-sleep 1
-xdotool key --delay 80 Escape Escape # the banner and the story, before the record is read
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^Purnakka: error$" | head -n 1 || true)
-if [ -n "$window" ] && [ -n "$dialog" ]; then
+if [ -z "$window" ] || ! kill -0 "$game_pid" 2>/dev/null; then
+  failed=$((failed + 1))
+  echo "FAIL: through purnakka.com no window appeared, or the starter did not wait for it"
+  cat "$work/console.log"
+else
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 1
+  xdotool key --delay 300 Escape Escape Escape
+  status=0
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$game_pid" || status=$?
+  if [ "$status" -eq 0 ]; then passed=$((passed + 1)); else
+    failed=$((failed + 1))
+    echo "FAIL: the game through purnakka.com ended with $status"
+    cat "$work/console.log"
+  fi
+fi
+kill "$game_pid" 2>/dev/null || true
+
+echo "== a fatal error in a message box"
+# Started as a double-click starts it (no console, no streams), on a damaged record named with
+# --data: the record is looked at before the window opens, and a message box says the error
+# whole at once; closing the box ends the run with status 1.
+printf 'Pepe\r\n' >"$game/Rikki ä.dat"
+(cd "$game" && exec env -u SDL_VIDEODRIVER -u PURNAKKA_DIALOGS "$wine" start /wait /unix \
+  "$game/purnakka.exe" --data "Rikki ä.dat" >/dev/null 2>&1) &
+game_pid=$!
+dialog=$(timeout 60 xdotool search --sync --onlyvisible --name "^Purnakka: error$" | head -n 1 || true)
+window=$(xdotool search --name "^Purnakka$" | head -n 1 || true)
+if [ -n "$dialog" ] && [ -z "$window" ]; then
   passed=$((passed + 1))
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   xdotool key Return
 else
   failed=$((failed + 1))
-  echo "FAIL: no message box for the fatal error (window ${window:-none}, box ${dialog:-none})"
+  echo "FAIL: no message box at once for the fatal error (box ${dialog:-none}, window ${window:-none})"
 fi
 for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 status=0

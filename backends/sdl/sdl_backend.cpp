@@ -13,6 +13,8 @@
 #include "backends/page_scaler.h"
 #include "backends/sdl/sdl_events.h"
 #include "backends/window_size.h"
+#include "files/message_text.h"
+#include "host_input/key_table.h"
 #include "machine/palette.h"
 
 namespace purnakka {
@@ -82,38 +84,38 @@ bool HasDisplay() {
 #endif
 }
 
-// A long line broken at spaces, so that a dialog with a path and advice in it stays narrow.
-std::string Wrapped(std::string_view message) {
-  constexpr std::size_t kColumns = 72;
-  std::string text;
-  std::size_t column = 0;
-  while (!message.empty()) {
-    const std::size_t end = message.find_first_of(" \n");
-    const std::string_view word = message.substr(0, end);
-    if (column > 0 && column + 1 + word.size() > kColumns) {
-      text += '\n';
-      column = 0;
-    } else if (column > 0) {
-      text += ' ';
-      ++column;
-    }
-    text += word;
-    column += word.size();
-    if (end == std::string_view::npos) break;
-    if (message[end] == '\n') {
-      text += '\n';
-      column = 0;
-    }
-    message.remove_prefix(end + 1);
+// Each paragraph of a message starts with a capital letter in a dialog, as a sentence does; on
+// standard error the same words follow "purnakka: " in small letters.
+std::string Capitalised(std::string_view message) {
+  std::string text(message);
+  for (std::size_t at = 0;;) {
+    if (at < text.size() && text[at] >= 'a' && text[at] <= 'z')
+      text[at] = static_cast<char>(text[at] - 'a' + 'A');
+    at = text.find("\n\n", at);
+    if (at == std::string::npos) break;
+    at += 2;
   }
   return text;
+}
+
+// A long line broken at spaces, so that a dialog with a path and advice in it stays narrow.
+// Windows breaks the lines of its message boxes itself: broken here too, they would come out
+// broken twice.
+std::string Wrapped(std::string_view message) {
+#ifdef _WIN32
+  return std::string(message);
+#else
+  std::string text = WrappedText(message, 72);
+  text.pop_back();  // the last line's newline
+  return text;
+#endif
 }
 
 // A dialog over the window, or alone when there is none yet; false when none can be shown.
 bool ShowDialog(Backend::Message kind, std::string_view message, SDL_Window* window) {
   if (!HasDisplay()) return false;
   const bool error = kind == Backend::Message::kError;
-  const std::string text = Wrapped(message);
+  const std::string text = Wrapped(Capitalised(message));
   return SDL_ShowSimpleMessageBox(error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
                                   error ? "Purnakka: error" : "Purnakka: notice", text.c_str(),
                                   window) == 0;
@@ -121,8 +123,8 @@ bool ShowDialog(Backend::Message kind, std::string_view message, SDL_Window* win
 
 }  // namespace
 
-bool ShowErrorWithoutWindow(const std::string& message) {
-  return ShowDialog(Backend::Message::kError, message, nullptr);
+bool ShowDialogWithoutWindow(Backend::Message kind, const std::string& message) {
+  return ShowDialog(kind, message, nullptr);
 }
 
 SdlBackend::SdlBackend(const WindowSettings& settings)
@@ -298,6 +300,10 @@ void SdlBackend::TakeEvents(std::vector<InputEvent>& events) {
     noticeUntil_ = 0;
   }
   const SdlEvents::ForTheWindow asked = events_.Take(Now(), events);
+  // The player went to another window: the game pauses, as P does, where the platform sees fit
+  // (only in play, never in the pause); the P goes into a recording like a key typed.
+  if (asked.focusLost && settings_.pauseWhenAway)
+    events.push_back({InputEvent::Kind::kPress, std::string(kPressAway), 0});
   if (asked.switchFullScreen) {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

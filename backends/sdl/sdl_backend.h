@@ -12,9 +12,9 @@ namespace purnakka {
 // with the reason in `error`, when no window can be opened.
 std::unique_ptr<Backend> OpenSdlBackend(const WindowSettings& settings, std::string& error);
 
-// The error that ends a window run before its window is open (a refused command line, no record
-// to be had), in a dialog: started from the desktop's menu, nobody reads standard error. False
-// when no dialog can be shown (no display).
-bool ShowErrorWithoutWindow(const std::string& message);
+// A message of a window run while it has no window (a refused command line, a record that cannot
+// be had, what the player must know of the start), in a dialog: started from the desktop's menu,
+// nobody reads standard error. False when no dialog can be shown (no display).
+bool ShowDialogWithoutWindow(Backend::Message kind, const std::string& message);
 
 }  // namespace purnakka

@@ -302,6 +302,7 @@ SdlEvents::ForTheWindow SdlEvents::Take(double now, std::vector<InputEvent>& eve
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.resized = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) window.focusLost = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             event.window.event == SDL_WINDOWEVENT_EXPOSED) {
           window.redraw = true;

@@ -21,6 +21,7 @@ class SdlEvents {
     bool redraw = false;  // resized or uncovered
     bool resized = false;
     bool switchFullScreen = false;  // Alt+Enter
+    bool focusLost = false;         // another window took the keyboard
   };
   // Takes every waiting event; `now` is the backend's clock, for the pads' repeats.
   ForTheWindow Take(double now, std::vector<InputEvent>& events);

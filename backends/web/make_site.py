@@ -15,8 +15,12 @@ import shutil
 import subprocess
 import sys
 
-PAGE_FILES = ['index.html', 'page.js', 'page_texts.js', 'page_storage.js', 'page_loading.js',
-              'page.css', 'manifest.webmanifest']
+# page.js and the modules it imports, each preloaded by index.html.
+PAGE_FILES = ['index.html', 'page.js', 'page_picture.js', 'page_keys.js', 'page_touch.js',
+              'page_pads.js', 'page_menus.js', 'page_messages.js', 'page_status.js',
+              'page_language.js', 'page_run.js', 'page_settings.js', 'page_record.js',
+              'page_lock.js', 'page_loading.js', 'page_texts.js', 'page.css',
+              'manifest.webmanifest']
 PROGRAM_FILES = ['purnakka.js', 'purnakka.wasm']
 ICON_FILES = ['icon-32.png', 'icon-192.png', 'icon-512.png']
 WORKER = 'service-worker.js'

@@ -58,7 +58,7 @@ EM_JS(double, purnakka_page_time_of_day, (), {
 namespace purnakka {
 namespace {
 
-// The browser's game pads in the standard layout, as page.js reads them: for each pad whether
+// The browser's game pads in the standard layout, as page_pads.js reads them: for each pad whether
 // it is there, then its buttons and axes in this order.
 constexpr int kPads = 4;
 constexpr std::array<PadControl, 11> kPadControls = {

@@ -28,15 +28,20 @@ target_link_options(purnakka_node PRIVATE
 # The site: the page, the program, the icons, the service worker and the compressed copies, put
 # together by make_site.py whenever any of them changes (a page.js changed alone included).
 set(PURNAKKA_SITE_SOURCES ${PURNAKKA_WEB_DIR}/index.html ${PURNAKKA_WEB_DIR}/page.js
-    ${PURNAKKA_WEB_DIR}/page_texts.js
-    ${PURNAKKA_WEB_DIR}/page_storage.js ${PURNAKKA_WEB_DIR}/page_loading.js
+    ${PURNAKKA_WEB_DIR}/page_picture.js ${PURNAKKA_WEB_DIR}/page_keys.js
+    ${PURNAKKA_WEB_DIR}/page_touch.js ${PURNAKKA_WEB_DIR}/page_pads.js
+    ${PURNAKKA_WEB_DIR}/page_menus.js ${PURNAKKA_WEB_DIR}/page_messages.js
+    ${PURNAKKA_WEB_DIR}/page_status.js ${PURNAKKA_WEB_DIR}/page_language.js
+    ${PURNAKKA_WEB_DIR}/page_run.js ${PURNAKKA_WEB_DIR}/page_settings.js
+    ${PURNAKKA_WEB_DIR}/page_record.js ${PURNAKKA_WEB_DIR}/page_lock.js
+    ${PURNAKKA_WEB_DIR}/page_loading.js ${PURNAKKA_WEB_DIR}/page_texts.js
     ${PURNAKKA_WEB_DIR}/page.css
     ${PURNAKKA_WEB_DIR}/manifest.webmanifest
     ${PURNAKKA_WEB_DIR}/service_worker.js ${PURNAKKA_WEB_DIR}/make_site.py)
 # The page's icons, drawn on the build machine like the font table.
 set(PURNAKKA_ICON_TOOL ${CMAKE_BINARY_DIR}/host/icon_generator)
 set(PURNAKKA_ICON_TOOL_SOURCES tools/icon_generator.cpp graphics/app_icon.cpp
-    graphics/graphics_atlas.cpp graphics/opaque_runs.cpp files/png_writer.cpp files/utf8_path.cpp)
+    graphics/graphics_atlas.cpp graphics/opaque_runs.cpp outputs/png_writer.cpp files/utf8_path.cpp)
 file(GLOB PURNAKKA_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/graphics/art/*.inc)
 add_custom_command(
   OUTPUT ${PURNAKKA_ICON_TOOL}
@@ -68,7 +73,7 @@ if(EXISTS ${PURNAKKA_GTEST_SOURCE}/src/gtest-all.cc)
   target_compile_definitions(web_gtest PUBLIC GTEST_HAS_PTHREAD=0)
   add_executable(purnakka_web_tests
     tests/machine/float_math_test.cpp tests/host_input/input_script_test.cpp
-    tests/frontend/record_items_test.cpp tests/app/options_test.cpp)
+    tests/frontend/record_items_test.cpp tests/options/options_test.cpp)
   target_include_directories(purnakka_web_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(purnakka_web_tests PRIVATE PURNAKKA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(purnakka_web_tests PRIVATE purnakka_app web_gtest)

@@ -15,18 +15,21 @@ using testing::RunProgramIn;
 using testing::ScratchDirectory;
 
 // A window run where nothing can show the window stops at once, naming the way to run without
-// one; `timeout` ends a run that would go on unseen.
+// one; `timeout` ends a run that would go on unseen. The display that names a screen to SDL's
+// drivers that show none is a socket in the scratch directory that nothing serves: no test may
+// take a display number for free, as another run's server may have it (and would get the
+// run's dialog).
 TEST(ProgramTest, AWindowRunWithoutADisplayIsRefusedAtOnce) {
-  const char* const environments[] = {
+  const std::string environments[] = {
       "-u DISPLAY -u WAYLAND_DISPLAY",
       "DISPLAY= WAYLAND_DISPLAY=",
-      "DISPLAY=:77 SDL_VIDEODRIVER=dummy",
-      "DISPLAY=:77 SDL_VIDEODRIVER=offscreen",
+      "WAYLAND_DISPLAY=\"$PWD/nothing-serves-this\" SDL_VIDEODRIVER=dummy",
+      "WAYLAND_DISPLAY=\"$PWD/nothing-serves-this\" SDL_VIDEODRIVER=offscreen",
   };
-  for (const char* environment : environments) {
+  for (const std::string& environment : environments) {
     ScratchDirectory dir;
     std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
-    const auto run = RunProgramIn(dir.path(), "", std::string(environment) + " timeout 20");
+    const auto run = RunProgramIn(dir.path(), "", environment + " timeout 20");
     EXPECT_EQ(run.status, 1) << environment << ": " << run.errors;
     EXPECT_NE(run.errors.find("--headless"), std::string::npos) << environment;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "files/known_folders.h"
 #include "support/page_png.h"
 #include "support/program_run.h"
 #include "support/screen_text.h"
@@ -77,9 +78,21 @@ TEST(ProgramTest, AMissingRecordNamesTheFileAndHowToGetOne) {
   const auto run = RunProgramIn(dir.path(), "--headless --data records/mine.dat");
   EXPECT_EQ(run.status, 1);
   const std::string looked = (dir / "records" / "mine.dat").string();
-  EXPECT_EQ(run.errors, "purnakka: File not found: no record file " + looked +
-                            " (tools/play.sh puts the shipped one in place; --data FILE names "
-                            "another)\n");
+  EXPECT_EQ(run.errors, "purnakka: File not found: no record file " + looked + " (" +
+                            MissingRecordHint() + ")\n");
+}
+
+// A window run looks at the record before its window opens, so that the player hears of a bad
+// one at once, not after the opening story: here before it finds that there is no display.
+TEST(ProgramTest, AWindowRunSaysOfABadRecordBeforeItsWindowOpens) {
+  ScratchDirectory dir;
+  testing::WriteFileText(dir / "Data.dat", "Pepe\r\n 12345 \r\n");
+  const auto run = RunProgramIn(dir.path(), "--no-config");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors.rfind("purnakka: Input past end of file: the record file ", 0), 0u)
+      << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"), "Pepe\r\n 12345 \r\n");
 }
 
 // A damaged record in the working directory is the user's own file: the game stops, says which
@@ -92,8 +105,8 @@ TEST(ProgramTest, ADamagedRecordHereIsNamedAndLeftAsItIs) {
   EXPECT_EQ(run.errors, "purnakka: Input past end of file: the record file " +
                             (dir / "Data.dat").string() +
                             " ends before its eleven items (empty, cut short or no record); it "
-                            "is left as it is: mend it or move it away (tools/play.sh puts the "
-                            "shipped one in place; --data FILE names another)\n");
+                            "is left as it is: mend it or move it away (" +
+                            MissingRecordHint() + ")\n");
   EXPECT_EQ(testing::ReadFileText(dir / "Data.dat"), "Pepe\r\n 12345 \r\n");
 }
 
@@ -168,9 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputCase{"--frame-hashes /dev/full", "/dev/full", 1},
                       OutputCase{"--frame-hashes no/hashes.txt", "no/hashes.txt", 2},
                       OutputCase{"--record /dev/full", "/dev/full", 2},
-                      OutputCase{"--record no/game.txt", "no/game.txt", 2},
-                      OutputCase{"--atlas-sheet /dev/full", "/dev/full", 1},
-                      OutputCase{"--atlas-sheet no/atlas.png", "no/atlas.png", 1}));
+                      OutputCase{"--record no/game.txt", "no/game.txt", 2}));
 
 // The times at which frames came into view, from a --frame-hashes file.
 std::map<long, double> FrameTimes(const std::filesystem::path& hashes) {

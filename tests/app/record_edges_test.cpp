@@ -26,8 +26,8 @@ const char* const kExtremes =
     "Pepe\r\n"
     " 3.402823E+38 \r\n"                              // the largest float
     "-3.5E+38 \r\n"                                   // beyond it: the largest, negative
-    "NaN \r\n"                                        // no number: 0
-    "inf \r\n"                                        // no number: 0
+    "-0 \r\n"                                         // zero, written without its sign
+    " 0E+99999 \r\n"                                  // zero, whatever its exponent
     " 1E-45 \r\n"                                     // the smallest float
     " 1234567890123456789012345678901234567890 \r\n"  // forty digits: the largest float
     "-1D+39 \r\n"

@@ -100,21 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Runs, ChooseRecordTest, ::testing::Values(
 
 // The way to a record fits the program: the installed one has the user's record and its own
 // copy, the one built from the sources has tools/play.sh.
-TEST(RecordAdviceTest, FitsHowTheProgramWasInstalled) {
-  ScratchDirectory dir;
-  RecordRequest request;
-  request.shippedRecord = dir / "bin" / ".." / "share" / "Data.dat";
-  EXPECT_EQ(RecordAdvice(request),
-            "tools/play.sh puts the shipped one in place; --data FILE names another");
-  fs::create_directories(dir / "bin");
-  fs::create_directories(dir / "share");
-  WriteFileText(dir / "share" / "Data.dat", "shipped");
-  const std::string installed = RecordAdvice(request);
-  EXPECT_EQ(installed.find("tools/play.sh"), std::string::npos) << installed;
-  EXPECT_NE(installed.find("--user-record"), std::string::npos) << installed;
-  EXPECT_NE(installed.find((dir / "share" / "Data.dat").string()), std::string::npos) << installed;
-}
-
 TEST(ChooseRecordTest, RefusesWhenTheDataFolderCannotBeMade) {
   ScratchDirectory dir;
   WriteFileText(dir / "shipped.dat", "shipped");

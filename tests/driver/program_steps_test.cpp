@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "backends/headless/headless_backend.h"
-#include "files/run_record.h"
 #include "files/text_files.h"
 #include "game/game.h"
 #include "host_input/input_script.h"
+#include "outputs/run_record.h"
 #include "support/program_run.h"
 
 namespace purnakka {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "combat/autopilot.h"
 #include "driver/game_driver.h"
@@ -43,6 +44,16 @@ using testing::WriteFileText;
 constexpr const char* kPepeFile =
     "Pepe\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66.66666 \r\n 12.50833 \r\n 100.25 \r\n"
     "papu\r\n 0 \r\n";
+
+// 4000 random bytes, as a file of another program would be: eleven items and more, of no
+// record's form.
+std::string ForeignBytes() {
+  std::mt19937 random(4000);
+  std::string bytes;
+  for (int i = 0; i < 4000; ++i)
+    bytes += static_cast<char>(random() & 0xff);
+  return bytes;
+}
 
 PlatformSettings WithData(const std::string& path) {
   PlatformSettings settings;
@@ -147,16 +158,31 @@ INSTANTIATE_TEST_SUITE_P(
         FatalCase{"NoLineEnds", "Pepe 12345 0 1 2 -1 66 12 100 papu 0", "Input past end of file"},
         FatalCase{"BareLfLineEnds",
                   "Pepe\n 12345 \n 0 \n 1 \n 2 \n-1 \n 66 \n 12 \n 100 \npapu\n 0 \n",
-                  "Input past end of file"}),
+                  "Input past end of file"},
+        // Eleven items, but not of the record's form: no record all the same.
+        FatalCase{"ATextWhereANumberStands",
+                  "Pepe\r\n 12345 \r\n 0 \r\n yksi \r\n 2 \r\n-1 \r\n 66 \r\n 12 \r\n 100 "
+                  "\r\npapu\r\n 0 \r\n",
+                  "Bad file format"},
+        FatalCase{"ACheckWordOfOtherLetters",
+                  "Pepe\r\n 12345 \r\n 0 \r\n 1 \r\n 2 \r\n-1 \r\n 66 \r\n 12 \r\n 100 "
+                  "\r\npa\x01pu\r\n 0 \r\n",
+                  "Bad file format"},
+        FatalCase{"ForeignBytes", ForeignBytes(), "Bad file format"},
+        // Cut in the middle of a number: cut short, whatever the cut left.
+        FatalCase{"CutInsideAnExponent", "Pepe\r\n 1.234568E", "Input past end of file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A folder opens as an empty stream, but it is no record: the file is not found.
-TEST_F(RecordFileTest, AFolderInTheRecordsPlaceIsNotFound) {
+// A folder opens as an empty stream, but it is no record, and the player hears what it is.
+TEST_F(RecordFileTest, AFolderInTheRecordsPlaceIsSaidToBeOne) {
   std::filesystem::create_directory(path);
   TestGame t(WithData(path));
   const auto [status, shown] = FatalStop(t, [&] { Await(t.platform, ReadRecord(t.game)); });
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(shown, "File not found");
+  EXPECT_EQ(shown, "Path/File access error");
+  ASSERT_EQ(t.backend.messages.size(), 1u);
+  EXPECT_NE(t.backend.messages[0].find(path + " is a folder, not a record file"), std::string::npos)
+      << t.backend.messages[0];
 }
 
 TEST_F(RecordFileTest, AnEleventhItemCutByTheEndOfTheFileIsRead) {
@@ -167,6 +193,33 @@ TEST_F(RecordFileTest, AnEleventhItemCutByTheEndOfTheFileIsRead) {
   t.state().bestCheatBonus = 5;
   Await(t.platform, ReadRecord(t.game));
   EXPECT_EQ(t.state().bestCheatBonus, 0);
+}
+
+// Every record that the game has written and read stays one: the shipped record and the ones the
+// recorded games leave, the first shipped record (no check word), numbers written without their
+// blanks, items between commas, a quoted name, small exponent letters, an eleventh item cut by
+// the end of the file, text behind the eleventh item.
+TEST_F(RecordFileTest, EveryRecordTheGameHasWrittenIsStillOne) {
+  std::vector<std::string> records = {
+      ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat"),
+      "Nobody\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n",
+      "Pepe\r\n12345\r\n0\r\n1\r\n2\r\n-1\r\n66.66666\r\n12.50833\r\n100.25\r\npapu\r\n0\r\n",
+      "Pepe, 12345 , 0 , 1 , 2 ,-1 , 66.66666 , 12.50833 , 100.25 ,papu, 0 \r\n",
+      "\"Pe,pe\"\r\n+12345\r\n .0 \r\n 1. \r\n 2 \r\n-1 \r\n 6.6e1 \r\n 1.2d1 \r\n 1D+02 "
+      "\r\npapu\r\n 0",
+      std::string(kPepeFile) + "\x89PNG and whatever follows\r\n",
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(PURNAKKA_SOURCE_DIR "/tests/data")) {
+    if (entry.path().string().ends_with(".Data.dat")) records.push_back(ReadFileText(entry.path()));
+  }
+  for (const std::string& record : records) {
+    WriteFileText(path, record);
+    const RecordCheck check = CheckRecordFile(WithData(path));
+    EXPECT_EQ(check.bytes, record) << check.fault << ": " << check.detail;
+    TestGame t(WithData(path));
+    Await(t.platform, ReadRecord(t.game));
+    EXPECT_TRUE(t.backend.messages.empty()) << record;
+  }
 }
 
 TEST_F(RecordFileTest, AnyBytesGiveARecordOrTheFaultReport) {
@@ -189,7 +242,9 @@ TEST_F(RecordFileTest, AnyBytesGiveARecordOrTheFaultReport) {
       }
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(end.status, 1);
-      EXPECT_EQ(TextAt(t.screen().shown(), 1, 1), "Input past end of file") << "file " << file;
+      const std::string fault = TextAt(t.screen().shown(), 1, 1);
+      EXPECT_TRUE(fault == "Input past end of file" || fault == "Bad file format")
+          << "file " << file << ": " << fault;
     }
   }
 }
@@ -206,7 +261,8 @@ PlatformSettings PlayersRecord(const std::string& path) {
 const std::string kShipped = ReadFileText(PURNAKKA_SOURCE_DIR "/data/Data.dat");
 
 TEST_F(RecordFileTest, ADamagedPlayersRecordIsKeptAsideAndTheInstalledOneTakesItsPlace) {
-  for (const std::string damaged : {"", "Pepe\r\n 12345 \r\n", "\x89PNG\r\n"}) {
+  for (const std::string& damaged :
+       std::vector<std::string>{"", "Pepe\r\n 12345 \r\n", "\x89PNG\r\n", ForeignBytes()}) {
     WriteFileText(path, damaged);
     TestGame t(PlayersRecord(path));
     Await(t.platform, ReadRecord(t.game));
@@ -220,7 +276,8 @@ TEST_F(RecordFileTest, ADamagedPlayersRecordIsKeptAsideAndTheInstalledOneTakesIt
   EXPECT_EQ(ReadFileText(path + ".damaged"), "");
   EXPECT_EQ(ReadFileText(path + ".damaged-2"), "Pepe\r\n 12345 \r\n");
   EXPECT_EQ(ReadFileText(path + ".damaged-3"), "\x89PNG\r\n");
-  EXPECT_EQ(FilesIn(scratch), 4u);
+  EXPECT_EQ(ReadFileText(path + ".damaged-4"), ForeignBytes());
+  EXPECT_EQ(FilesIn(scratch), 5u);
 }
 
 // A link to the record stays a link: the file it names is kept aside and replaced.

@@ -85,12 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct NumberCase {
   const char* item;
   float value;
+  bool isNumber = true;  // the form of a number: false, and the file is no record
 };
 
 class ParseRecordNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ParseRecordNumberTest, ReadsTheNumber) {
   EXPECT_EQ(ParseRecordNumber(GetParam().item), GetParam().value) << GetParam().item;
+  EXPECT_EQ(IsRecordNumber(GetParam().item), GetParam().isNumber) << GetParam().item;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,11 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"12345", 12345}, NumberCase{"-1", -1}, NumberCase{"+3", 3},
         NumberCase{".5", 0.5f}, NumberCase{"-.5E1", -5}, NumberCase{"66.66666", 66.66666f},
         NumberCase{"1.234568E+07", 12345680}, NumberCase{"1.5E+3", 1500}, NumberCase{"2D-2", 0.02f},
-        NumberCase{"7d2", 700}, NumberCase{"-4e1", -40},
-        // A broken exponent or a second point ends the number there.
-        NumberCase{"1E", 1}, NumberCase{"1E+", 1}, NumberCase{"1.2.3", 1.2f}, NumberCase{"", 0},
-        NumberCase{"-", 0}, NumberCase{".", 0}, NumberCase{"0000.000", 0}, NumberCase{"abc", 0},
-        NumberCase{"NaN", 0}, NumberCase{"inf", 0}, NumberCase{"&H10", 0},
+        NumberCase{"7d2", 700}, NumberCase{"-4e1", -40}, NumberCase{"5.", 5},
+        NumberCase{"0000.000", 0},
+        // A broken exponent or a second point ends the number there; none of these is a number
+        // as the game writes one.
+        NumberCase{"1E", 1, false}, NumberCase{"1E+", 1, false}, NumberCase{"1.2.3", 1.2f, false},
+        NumberCase{"", 0, false}, NumberCase{"-", 0, false}, NumberCase{".", 0, false},
+        NumberCase{"+-1", 0, false}, NumberCase{"abc", 0, false}, NumberCase{"12abc", 12, false},
+        NumberCase{"NaN", 0, false}, NumberCase{"inf", 0, false}, NumberCase{"&H10", 0, false},
+        NumberCase{"1E5x", 100000, false}, NumberCase{"\x89PNG", 0, false},
         // Too large for a float: the largest one; too small: zero.
         NumberCase{"3.402823E+38", 3.402823e38f}, NumberCase{"3.5E+38", FLT_MAX},
         NumberCase{"1e999", FLT_MAX}, NumberCase{"-1e999", -FLT_MAX},

@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings_text.h"
+#include "options/settings_reader.h"
+#include "options/settings_writer.h"
 
 namespace {
 

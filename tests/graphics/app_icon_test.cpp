@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "machine/palette.h"
 
 #include "graphics/graphics_atlas.h"
 
@@ -44,6 +49,41 @@ TEST_P(AppIconTest, TheHeadInWholePixelBlocksCentredOnAClearSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AppIconTest, ::testing::ValuesIn(kAppIconSizes));
+
+// The scalable icon is the same pixel art: its rectangles, painted at its own size, give the
+// largest PNG icon's picture pixel for pixel, in the palette's colours.
+TEST(AppIconSvgTest, PaintedAtItsSizeIsThePngIcon) {
+  const std::string svg = DrawAppIconSvg();
+  const int side = kAppIconSvgSide;
+  ASSERT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos) << svg.substr(0, 200);
+  std::vector<std::uint8_t> painted(static_cast<std::size_t>(side * side), kTransparent);
+  const std::regex rect(
+      "<rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\" "
+      "fill=\"#([0-9a-f]{6})\"/>");
+  int rects = 0;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), rect); it != std::sregex_iterator();
+       ++it, ++rects) {
+    const std::smatch& m = *it;
+    int colour = -1;
+    for (std::size_t i = 0; i < kPalette.size(); ++i) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%02x%02x%02x", kPalette[i].r, kPalette[i].g, kPalette[i].b);
+      if (m[5] == hex) colour = static_cast<int>(i);
+    }
+    ASSERT_GE(colour, 0) << "not a colour of the palette: " << m[5];
+    const int x0 = std::stoi(m[1]), y0 = std::stoi(m[2]);
+    for (int y = y0; y < y0 + std::stoi(m[4]); ++y) {
+      for (int x = x0; x < x0 + std::stoi(m[3]); ++x) {
+        ASSERT_TRUE(x < side && y < side) << m[0];
+        ASSERT_EQ(painted[y * side + x], kTransparent) << "painted twice at " << x << "," << y;
+        painted[y * side + x] = static_cast<std::uint8_t>(colour);
+      }
+    }
+  }
+  EXPECT_EQ(painted, DrawAppIcon(side));
+  // A run of one colour is one rectangle: far fewer than the hundred cells.
+  EXPECT_LT(rects, 100);
+}
 
 }  // namespace
 }  // namespace purnakka

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "files/picture_folder.h"
 #include "host_input/key_table.h"
+#include "outputs/picture_folder.h"
 #include "platform/platform.h"
 #include "support/program_run.h"
 #include "support/run_task.h"

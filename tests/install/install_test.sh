@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed game: `cmake --install` lays out the program, the shipped record, the desktop
-# entry, the icons, the AppStream data and the manual page, and they validate; the installed
+# entry, the icons (a scalable one among them), the AppStream data and the manual page, and they
+# validate; the installed
 # program keeps its record in the user's data folder. With "package", also the Debian package:
 # lintian finds nothing down to its info tags, and the program unpacked from it runs headless.
 # Usage: install_test.sh BUILD_DIR VERSION [package]
@@ -62,6 +63,10 @@ if [ "$what" = install ]; then
     [ -f "$icon" ] || fail "no ${size}x${size} icon"
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not $size pixels a side"
   done
+  svg="$root/share/icons/hicolor/scalable/apps/purnakka.svg"
+  [ -f "$svg" ] || fail "no scalable icon"
+  python3 -c 'import sys, xml.etree.ElementTree as x; r = x.parse(sys.argv[1]).getroot(); sys.exit(r.tag != "{http://www.w3.org/2000/svg}svg")' "$svg" ||
+    fail "the scalable icon is no SVG"
   desktop-file-validate "$root/share/applications/io.purnakka.purnakka.desktop"
   appstreamcli validate --no-net "$root/share/metainfo/io.purnakka.purnakka.metainfo.xml"
   [ "$("$root/bin/purnakka" --version)" = "purnakka $version" ] || fail "--version"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "backends/headless/headless_backend.h"
-#include "files/png_writer.h"
 #include "host_input/input_script.h"
 #include "machine/key_buffer.h"
 #include "machine/line_input.h"
+#include "outputs/png_writer.h"
 #include "support/program_run.h"
 #include "support/run_task.h"
 #include "support/screen_text.h"

@@ -92,8 +92,6 @@ class PageAppTest(SiteTest):
             ('--headless --frames 900 --frame-hashes /play/Data.dat', None),
             ('--headless --frames 900 --screenshot 10:Data.dat', 'Data.dat'),
             ('--headless --frames 900 --config Data.dat', None),
-            ('--atlas-sheet Data.dat', 'Data.dat'),
-            ('--atlas-sheet /play/Data.dat', None),
         ] + [(link, None) for link in readme_share_links()]
         tried = {word for link, _ in links for word in link.split() if word.startswith('--')}
         self.assertLessEqual(writing_options(), tried)
@@ -243,7 +241,10 @@ class PageAppTest(SiteTest):
         driver = browser.driver
         # Every row of the table in both, with the same values to fill in.
         browser.play(self.site)
-        rows = driver.execute_script('return PurnakkaTexts.rows')
+        rows = browser.run_async("""
+          const done = arguments[arguments.length - 1];
+          import('./page_texts.js').then(function (texts) { done(texts.rows); });
+        """)
         for name, (finnish, english) in rows.items():
             self.assertTrue(finnish and english, name)
             self.assertEqual(sorted(re.findall(r'\{[0-9]\}', finnish)),

@@ -2,7 +2,8 @@
 # A change to page.js alone reaches the site: make_site.py, run again over a page folder whose
 # page.js changed, puts the new page.js, its compressed copies, site.json and the service worker's
 # hashes in the site, and the build runs make_site.py again whenever any page file changes (each
-# file make_site.py takes from the page folder is among the site's DEPENDS in web_build.cmake).
+# file make_site.py takes from the page folder is among the site's DEPENDS in web_build.cmake),
+# every module that a page script imports is a page file, and index.html preloads it.
 # The program and the icons are the web build's own, so nothing is compiled again.
 # Usage: site_rebuild_test.sh SOURCEDIR WEBBUILDDIR
 set -euo pipefail
@@ -42,5 +43,17 @@ depends = set(re.findall(r'\$\{PURNAKKA_WEB_DIR\}/([\w.]+)', sources))
 for name in make_site.PAGE_FILES + ['service_worker.js', 'make_site.py']:
     if name not in depends:
         sys.exit('FAIL: the site is not made again when %s changes (web_build.cmake)' % name)
+preloaded = set(re.findall(r'<link rel="modulepreload" href="([\w.]+)">',
+                           open(os.path.join(page, 'index.html')).read()))
+for name in make_site.PAGE_FILES:
+    if not name.endswith('.js'):
+        continue
+    for imported in re.findall(r"from '\./([\w.]+)'", open(os.path.join(page, name)).read()):
+        if imported not in make_site.PAGE_FILES:
+            sys.exit('FAIL: %s imports %s, which the site leaves out (make_site.py)'
+                     % (name, imported))
+        if imported not in preloaded:
+            sys.exit('FAIL: index.html does not preload %s, which %s imports' % (imported, name))
 PY
-echo "ok: a page.js changed alone reaches the site, its copies, site.json and the service worker"
+echo "ok: a page.js changed alone reaches the site, its copies, site.json and the service worker;" \
+  "every module is in the site and preloaded"

@@ -2,7 +2,8 @@
 # The window's keys go through the one key table: the keypad with NumLock off acts as the
 # arrows and the keys printed beside them (Home, PgUp, End, PgDn, Ins, Del), Shift and a digit
 # give the Finnish layout's characters on any layout, and F12 keeps the picture in the player's
-# pictures folder and says where, in the title and on stdout.
+# pictures folder (else the working directory) and says where, the whole path, in the title and
+# on stdout.
 # Usage: keys_test.sh PURNAKKA DATA_DAT
 set -euo pipefail
 purnakka="$1" data="$2"
@@ -44,3 +45,24 @@ case "$title" in
   *) fail "the window title did not say where the picture went ($title)" ;;
 esac
 echo "ok: keypad, Shift digits and F12 ($title)"
+
+# With no pictures folder the picture goes to the working directory, and its whole path is said.
+rm -rf "$work/home/Pictures"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$purnakka" >"$work/game.log" 2>&1 &
+game=$!
+window=$(timeout 10 xdotool search --sync --name "^Purnakka$" | head -n 1)
+[ -n "$window" ] || fail "no window appeared"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+press F12
+title=$(timeout 5 xdotool search --sync --name "picture saved" getwindowname || true)
+press Escape Escape Escape
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+wait "$game" || fail "the run ended with $?"
+game=""
+[ -s "$work/run/purnakka-0001.png" ] || fail "F12 left no picture in the working directory"
+grep -q "picture saved as $work/run/purnakka-0001.png" "$work/game.log" ||
+  fail "F12 did not say the picture's whole path on stdout"
+[ "$title" = "Purnakka - picture saved as $work/run/purnakka-0001.png" ] ||
+  fail "the window title did not say the picture's whole path ($title)"
+echo "ok: with no pictures folder F12 says the whole path ($title)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A game played in the real window under a virtual X server, with keys sent by xdotool and
-# recorded with --record, then played back headless: the same frames, trace and Data.dat.
+# recorded with --record, then played back headless: the same frames, trace and Data.dat. The
+# window losing the focus in play pauses the game as P does, and the P is recorded like a key.
 # Usage: record_replay_test.sh PURNAKKA DATA_DAT
 set -euo pipefail
 purnakka="$1" data="$2"
@@ -27,6 +28,8 @@ press space           # play
 press space           # past the level intro
 press Left Left space Up space Right Right Right space Down Down space 2 space P
 press p               # the pause ends
+take_the_focus_away "$window"   # the game pauses by itself
+press p               # and goes on
 press Up Up space Escape   # harakiri
 sleep 3               # the gun falls, the game is counted
 press Escape          # the title screen: the program ends
@@ -37,6 +40,9 @@ game=""
 [ "$status" -eq 0 ] || { echo "FAIL: the window run ended with $status"; cat "$work/window.log"; exit 1; }
 [ -n "$keep" ] && cp "$work/game.txt" "$keep"
 grep -q "^game " "$work/window.trace" || { echo "FAIL: no game was played"; cat "$work/game.txt"; exit 1; }
+# P (a capital), p, then the pause of the lost focus and the p that ended it.
+pauses=$(grep -c ' key p$' "$work/game.txt" || true)
+[ "$pauses" -eq 3 ] || { echo "FAIL: $pauses pauses with p recorded, not 3"; cat "$work/game.txt"; exit 1; }
 
 cd "$work/headless"
 "$purnakka" --headless --input "$work/game.txt" --frame-hashes "$work/headless.hashes" \

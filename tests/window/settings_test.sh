@@ -39,21 +39,25 @@ finish
 grep -qx 'scale = 3' "$conf" && grep -qx 'key.fire = space' "$conf" ||
   fail "the first run did not write the defaults: $(cat "$conf" 2>/dev/null)"
 
-# The player's file: a smaller window, q gives up (and skips, and quits), Ctrl fires too, and
-# a line in error. --config names it, as a recording uses none by itself.
+# The player's file: a smaller window, q gives up (and skips, and quits), Ctrl fires too, the
+# game plays on behind another window, and a line in error. --config names it, as a recording
+# uses none by itself.
 cat >"$conf" <<'EOF'
 # mine
 scale = 2
 fulscreen = yes
 key.give_up = q
 key.fire = space, lctrl
+pause_when_away = no
 my.own = kept
 EOF
 cp "$conf" "$work/before.conf"
 start --config "$conf" --record "$work/keys.txt"
 [ "$(size)" = 640x480 ] || fail "the window is $(size), not the file's 640x480"
 press q q Escape 1   # the banner, the story; Esc gives nothing now; difficulty 1
-press Control_L Control_L q   # play, past the level intro, and give up
+press Control_L Control_L    # play, past the level intro
+take_the_focus_away "$window" # no pause
+press q                       # give up
 sleep 3                       # the gun falls, the game is counted
 press q                       # the title screen: the program ends
 finish

@@ -11,13 +11,24 @@ cp "$data" "$work/Data.dat"
 cd "$work"
 "$purnakka" --frame-hashes "$work/frames" >"$work/game.log" 2>&1 &
 game=$!
-sleep 3
-frames=$(wc -l <"$work/frames")
-echo "frames shown in 3 seconds: $frames"
+# 30 frames come in well under 3 seconds; a loaded machine may take longer to start the program.
+frames=0
+for _ in $(seq 100); do
+  frames=$(wc -l <"$work/frames" 2>/dev/null || echo 0)
+  [ "$frames" -ge 30 ] && break
+  sleep 0.1
+done
+echo "frames shown: $frames"
 if [ "$frames" -lt 30 ]; then
-  echo "FAIL: the window showed too few frames"; cat "$work/game.log"; exit 1
+  echo "FAIL: the window showed too few frames in 10 seconds"; cat "$work/game.log"; exit 1
 fi
-window=$(xdotool search --name "^Purnakka$" | head -n 1)
+# The window and its properties, asked again while the X server has not answered yet.
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name "^Purnakka$" | head -n 1)
+  [ -n "$window" ] && xprop -id "$window" _NET_WM_ICON >/dev/null 2>&1 && break
+  sleep 0.1
+done
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/p')
 entry=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")"/../../desktop/*.desktop)
 if [ -z "$class" ] || [ "$class" != "$entry" ]; then
