@@ -37,12 +37,11 @@ TEST(ReplaceFileAtomicallyTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 1;; ++i) {
+      (void)!::write(started[1], "w", 1);
+      for (int i = 1;; ++i)
         ReplaceFileAtomically(path, contents[i & 1]);
-        if (i == 1) (void)!::write(started[1], "w", 1);
-      }
     }
-    // Timed from the child's first write, not from the fork: a busy machine may start the
+    // Timed from the moment the child runs, not from the fork: a busy machine may start the
     // child later than any fixed delay.
     char byte = 0;
     ASSERT_EQ(::read(started[0], &byte, 1), 1);
