@@ -97,9 +97,9 @@ class PageAppTest(SiteTest):
         self.assertLessEqual(writing_options(), tried)
         self.assertTrue(readme_share_links())
         for link, offered in links:
-            # Each in a tab of its own, the one before closed: one renderer would keep the memory
-            # of every run (an atlas sheet takes its heap to some 150 MB, and two of them one
-            # after the other the renderer to 500 MB), while a tab's goes with it.
+            # Each in a tab of its own, the one before closed, so that no renderer gathers what
+            # every run leaves behind (some 4 MB a run; the atlas sheets once took the renderer
+            # past 500 MB): a tab's memory goes with it.
             last = browser.new_tab()
             browser.driver.switch_to.window(last)
             browser.driver.close()
