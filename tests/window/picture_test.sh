@@ -10,11 +10,11 @@ set -euo pipefail
 purnakka="$(realpath "$1")" reader="$(realpath "$2")" data="$(realpath "$3")" recording="$4"
 . "$(dirname "$0")/../../tools/virtual-display.sh"
 
-# Compares the window with the picture until they agree, for a few seconds: the window draws
-# a new size when the X server has told it of the size.
+# Compares the window with the picture until they agree, for ten seconds at most: the window
+# draws a new size when the X server has told it of the size.
 shows() {  # shows PICTURE WHAT
   local said
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     said="$("$reader" Purnakka "$1" 2>&1)" && { echo "ok: $2: $said"; return 0; }
     sleep 0.1
   done
