@@ -238,13 +238,15 @@ Task<std::string> PutInstalledRecord(Game& game) {
 Task<> ReadRecord(Game& game) {
   Platform& machine = game.platform;
   const PlatformSettings& settings = machine.settings();
-  std::optional<std::string> bytes = ReadWholeFile(machine.dataFile());
+  // A run played back to a frame of an earlier one takes the record as that run took it.
+  std::optional<std::string> bytes =
+      machine.ReplaysRecord() ? machine.ReplayedRecordRead() : ReadWholeFile(machine.dataFile());
   if (!bytes) {
     co_await machine.FatalError("File not found", "no record file " + Absolute(machine.dataFile()) +
                                                       " (" + settings.recordAdvice + ")");
   }
   std::optional<StoredRecord> record = ParseRecord(*bytes);
-  if (!record && settings.playersRecord) {
+  if (!record && settings.playersRecord && !machine.ReplaysRecord()) {
     bytes = co_await PutInstalledRecord(game);
     record = ParseRecord(*bytes);
   }
@@ -255,7 +257,7 @@ Task<> ReadRecord(Game& game) {
                                               settings.recordAdvice + ")");
   }
   TakeRecord(game.state, *record);
-  game.recordBytes = std::move(*bytes);
+  game.recordBytes = machine.NoteRecordRead(std::move(bytes));
 }
 
 Task<> WriteRecord(Game& game) {
@@ -264,11 +266,15 @@ Task<> WriteRecord(Game& game) {
   GameState& s = game.state;
   Platform& machine = game.platform;
   const std::string& path = machine.dataFile();
-  std::unique_ptr<RecordLock> lock = co_await HoldRecord(game);
+  // A run played back to a frame of an earlier one finds what that run found, and writes nothing.
+  const bool replayed = machine.ReplaysRecord();
+  std::unique_ptr<RecordLock> lock;
+  if (!replayed) lock = co_await HoldRecord(game);
   std::string fault, detail, told;
   // Read again under the lock: the bytes this copy last saw there mean that no other copy has
   // written since, and the record goes out as it always did.
-  const std::optional<std::string> onDisk = ReadWholeFile(path);
+  const std::optional<std::string> onDisk =
+      machine.NoteRecordRead(replayed ? machine.ReplayedRecordRead() : ReadWholeFile(path));
   if (game.recordBytes && onDisk && *onDisk != *game.recordBytes) {
     if (const std::optional<StoredRecord> theirs = ParseRecord(*onDisk)) {
       // Another copy wrote meanwhile: the better best game stays whole, by the game's own test
@@ -279,6 +285,8 @@ Task<> WriteRecord(Game& game) {
       fault = kPastEnd;
       detail = "another program left the record file " + Absolute(path) +
                " unreadable; it is left as it is, and this game's result is not kept";
+    } else if (replayed) {
+      // that run moved it aside
     } else if (const std::string aside = MoveAside(path, fault, detail); !aside.empty()) {
       told = "another program left the record file " + Absolute(path) +
              " unreadable: it is kept as " + aside + ", and this game's record takes its place";
@@ -286,7 +294,7 @@ Task<> WriteRecord(Game& game) {
   }
   const std::string out = RecordBytes(s);
   // Written beside and renamed over the old file: a failed write leaves the old record whole.
-  if (fault.empty()) {
+  if (fault.empty() && !replayed) {
     if (const int error = ReplaceFileAtomically(path, out); error != 0) {
       fault = WriteFault(error);
       detail = "the record file " + Absolute(path) + " cannot be replaced; it is left as it was";
