@@ -23,7 +23,11 @@ target_link_libraries(purnakka_libretro PRIVATE purnakka_app)
 # Only the libretro interface leaves the core: nothing of the game can meet the frontend's own
 # names, and nothing it needs is left unresolved.
 target_link_options(purnakka_libretro PRIVATE
-  -Wl,--version-script=${CMAKE_SOURCE_DIR}/app/libretro_core.map -Wl,--no-undefined)
+  -Wl,--version-script=${CMAKE_SOURCE_DIR}/app/libretro_core.map)
+if(NOT PURNAKKA_SANITIZE)
+  # (A sanitizer's runtime comes with the program that loads the core.)
+  target_link_options(purnakka_libretro PRIVATE -Wl,--no-undefined)
+endif()
 set_target_properties(purnakka_libretro PROPERTIES PREFIX "" OUTPUT_NAME purnakka_libretro
                       LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/libretro_core.map)
 configure_file(${CMAKE_SOURCE_DIR}/app/purnakka_libretro.info.in
@@ -38,3 +42,6 @@ endif()
 install(TARGETS purnakka_libretro LIBRARY DESTINATION ${PURNAKKA_LIBRETRO_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/purnakka_libretro.info
         DESTINATION ${CMAKE_INSTALL_DATADIR}/libretro/info)
+# Lintian takes any .info file for an info manual.
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME purnakka)

@@ -96,7 +96,9 @@ bool StartSession() {
     Say("cannot start: " + error);
     return false;
   }
-  Log(RETRO_LOG_INFO, "the clock starts at " + std::to_string(core.session->startTimeOfDay()) +
+  char start[64];
+  std::snprintf(start, sizeof start, "%.17g", core.session->startTimeOfDay());
+  Log(RETRO_LOG_INFO, std::string("the clock starts at ") + start +
                           " s after midnight; the record is " +
                           core.session->platform().dataFile());
   return true;
@@ -148,6 +150,9 @@ RETRO_API void retro_init() {
   core.variableStates = core.environment &&
                         core.environment(RETRO_ENVIRONMENT_SET_SERIALIZATION_QUIRKS, &quirks) &&
                         (quirks & RETRO_SERIALIZATION_QUIRK_FRONT_VARIABLE_SIZE);
+  purnakka::Log(RETRO_LOG_INFO, core.variableStates
+                                    ? "a saved state takes what the game has come to"
+                                    : "a saved state takes a fixed 8 MiB, the most it may need");
 }
 
 RETRO_API void retro_deinit() {

@@ -1,6 +1,7 @@
 #include "app/libretro_state.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace purnakka {
@@ -146,9 +147,13 @@ std::unique_ptr<LibretroSession> LoadState(std::string_view bytes, const Libretr
   }
   for (std::uint64_t keys = in.Whole(); in.ok() && keys > 0; --keys)
     state.journal.typing.push_back(in.Text());
+  // The frontend's calls, the machine's time and the frames go together: a state that says
+  // otherwise is no state of this core's, and is not played back for however long it claims.
+  const double time = static_cast<double>(state.calls) / LibretroSession::kCallsPerSecond;
   if (!in.ok() || kind > static_cast<std::uint64_t>(Wait::Kind::kHost) ||
       language > static_cast<std::uint64_t>(Language::kEnglish) || state.calls < 0 ||
-      state.frames < 0) {
+      state.frames < 0 || !(std::abs(state.wake - time) <= 2) ||
+      static_cast<double>(state.frames) > state.wake * Platform::kRetraceHz + 1) {
     error = "the saved state is damaged";
     return nullptr;
   }

@@ -34,6 +34,7 @@ declare -A allowed=(
   [backends/headless]="$below_game backends"
   [backends/sdl]="$below_game backends"
   [backends/web]="$below_game backends"
+  [backends/libretro]="$below_game backends"
   [game]="$below_game"
   [graphics]="$below_game game"
   [combat]="$below_game game graphics"
@@ -41,7 +42,7 @@ declare -A allowed=(
   [frontend]="$below_game game graphics"
   [scenes]="$below_game game graphics combat"
   [driver]="$below_game game graphics combat arena frontend scenes"
-  [app]="$below_game backends backends/headless backends/sdl backends/web game graphics combat arena frontend scenes driver"
+  [app]="$below_game backends backends/headless backends/sdl backends/web backends/libretro game graphics combat arena frontend scenes driver"
 )
 
 # Single includes that cross the layers, each with its reason.

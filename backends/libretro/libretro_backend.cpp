@@ -152,17 +152,19 @@ LibretroBackend::LibretroBackend(const LibretroFrontend& frontend, double startT
                                  PadBindings pad)
     : frontend_(frontend), startTimeOfDay_(startTimeOfDay), gamepad_(std::move(pad)) {}
 
+// Kept as it is: the frontend's colours are made once a call, for the picture it is handed.
 void LibretroBackend::Show(const Page& page) {
-  for (std::size_t i = 0; i < picture_.size(); ++i) {
-    const Rgb& c = kPalette[page[i] & 0x0F];
-    picture_[i] = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-  }
+  page_ = page;
   changed_ = true;
 }
 
 const std::uint32_t* LibretroBackend::TakePicture() {
   if (!changed_) return nullptr;
   changed_ = false;
+  for (std::size_t i = 0; i < picture_.size(); ++i) {
+    const Rgb& c = kPalette[page_[i] & 0x0F];
+    picture_[i] = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+  }
   return picture_.data();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libretro.h>
+
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -8,7 +10,6 @@
 
 #include "host_input/bindings.h"
 #include "host_input/gamepad_keys.h"
-#include "libretro.h"
 #include "platform/backend.h"
 
 namespace purnakka {
@@ -61,6 +62,7 @@ class LibretroBackend final : public Backend {
   double now_ = 0;
   bool replaying_ = false;
   bool changed_ = true;
+  Page page_{};
   std::array<std::uint32_t, kWidth * kHeight> picture_{};
   std::mutex keysLock_;  // the keyboard callback may come from another thread
   std::vector<InputEvent> keys_;

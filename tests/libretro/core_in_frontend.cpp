@@ -3,7 +3,9 @@
 // a fresh process, and two instances on one record keep the better game and every minute.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +16,11 @@
 #include <string>
 #include <vector>
 
+#include <png.h>
+
+#include "files/run_record.h"
 #include "libretro/test_frontend.h"
+#include "machine/palette.h"
 #include "support/program_run.h"
 
 namespace purnakka {
@@ -221,6 +227,61 @@ TEST_P(LibretroStateTest, AStateLoadedInAFreshInstanceGoesOnFrameForFrame) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, LibretroStateTest, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A state that is no state of this core's and content is refused, said so, and the game on view
+// goes on as it was: cut short, another game's, another content's, one whose frames its time
+// cannot hold, one whose recording is damaged.
+TEST(LibretroCoreTest, AStateOfAnythingElseIsRefusedAndTheGameGoesOn) {
+  Folders folders, twinFolders;
+  TestFrontend frontend(PURNAKKA_LIBRETRO_CORE, folders.save, folders.system);
+  const std::string content = ReadFileText(kTestData + "password-game.txt");
+  ASSERT_TRUE(frontend.Start(content));
+  for (int call = 0; call < 3000; ++call)
+    frontend.Run();
+  const std::string state = frontend.Save().value();
+  // Its twin, which nobody asks to load anything, in a copy of the core of its own.
+  ScratchDirectory dir;
+  fs::copy_file(PURNAKKA_LIBRETRO_CORE, dir / "twin_libretro.so");
+  TestFrontend twin(dir / "twin_libretro.so", twinFolders.save, twinFolders.system);
+  ASSERT_TRUE(twin.Start(content));
+  for (int call = 0; call < 3000; ++call)
+    twin.Run();
+  // The state's layout: its mark, the content's, the calls, the frames, ...; the recording's
+  // text begins with its version line.
+  const std::size_t frames = 8 + std::string("purnakka-state 1\n").size() + 8 + 8;
+  const std::size_t recording = state.find("purnakka-input 1");
+  ASSERT_NE(recording, std::string::npos);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string moreFrames = state, damagedRecording = state, otherMark = state;
+  moreFrames[frames + 2] ^= 1;  // 65536 frames more than its time holds
+  damagedRecording[recording] = 'q';
+  otherMark[0] ^= 1;
+  const Case kCases[] = {
+      {"cut short", state.substr(0, state.size() / 2)},
+      {"not a state", otherMark},
+      {"frames its time cannot hold", moreFrames},
+      {"a damaged recording", damagedRecording},
+  };
+  for (const Case& c : kCases) {
+    const std::size_t said = frontend.messages().size();
+    EXPECT_FALSE(frontend.Load(c.bytes)) << c.what;
+    EXPECT_EQ(frontend.messages().size(), said + 1) << c.what;
+    for (int call = 0; call < 10; ++call) {
+      frontend.Run();
+      twin.Run();
+      EXPECT_EQ(frontend.shownHash(), twin.shownHash()) << c.what;
+    }
+  }
+  TestFrontend other(PURNAKKA_LIBRETRO_CORE, folders.save, folders.system);
+  frontend.Stop();
+  ASSERT_TRUE(other.Start(ReadFileText(kTestData + "autopilot-game.txt")));
+  EXPECT_FALSE(other.Load(state)) << "another content's state";
+  ASSERT_FALSE(other.messages().empty());
+  EXPECT_NE(other.messages().back().find("other content"), std::string::npos);
+}
+
 // The same in a process of its own: this program saves, and another run of it loads.
 TEST(LibretroCoreTest, AStateLoadedInAFreshProcessGoesOnFrameForFrame) {
   const Scenario& s = kScenarios[0];
@@ -302,6 +363,58 @@ TEST(LibretroCoreTest, TwoInstancesOnOneRecordKeepTheBetterGameAndEveryMinute) {
   EXPECT_GT(std::stod(others[8]), std::stod(shipped[8]));
 }
 
+// The RetroPad plays as the game controller: Start gives P and Enter (the title screen ignores
+// the P and asks for the password; the prompt takes no key of the pad's but its Enter, which
+// ends the line), B fires (and ends an intro), Y takes the revolver: the same pictures, call for
+// call, as those keys of the keyboard at the same calls. (An empty input script as content
+// starts both on the content's clock.)
+TEST(LibretroCoreTest, ThePadPlaysAsTheKeyboardDoesPastThePrompt) {
+  struct Key {
+    unsigned keycode;
+    char32_t character;
+  };
+  struct Step {
+    int call;
+    unsigned button;
+    std::vector<Key> keys;
+  };
+  const Step kSteps[] = {
+      {150, RETRO_DEVICE_ID_JOYPAD_START, {{RETROK_p, 'p'}, {RETROK_RETURN, 13}}},
+      {200, RETRO_DEVICE_ID_JOYPAD_START, {{RETROK_RETURN, 13}}},
+      {300, RETRO_DEVICE_ID_JOYPAD_B, {{RETROK_SPACE, ' '}}},
+      {400, RETRO_DEVICE_ID_JOYPAD_Y, {{RETROK_1, '1'}}},
+      {420, RETRO_DEVICE_ID_JOYPAD_B, {{RETROK_SPACE, ' '}}},
+  };
+  Folders padFolders, keyFolders;
+  TestFrontend pad(PURNAKKA_LIBRETRO_CORE, padFolders.save, padFolders.system);
+  const std::string empty = "purnakka-input 1\n";
+  ASSERT_TRUE(pad.Start(empty));
+  std::vector<std::uint64_t> byPad;
+  for (int call = 1; call <= 500; ++call) {
+    if (call == 90 || call == 100) pad.Press(RETROK_ESCAPE, 27);
+    pad.held.clear();
+    for (const Step& step : kSteps) {
+      if (call >= step.call && call < step.call + 3) pad.held.insert(step.button);
+    }
+    pad.Run();
+    byPad.push_back(pad.shownHash());
+  }
+  pad.Stop();
+  TestFrontend keys(PURNAKKA_LIBRETRO_CORE, keyFolders.save, keyFolders.system);
+  ASSERT_TRUE(keys.Start(empty));
+  for (int call = 1; call <= 500; ++call) {
+    if (call == 90 || call == 100) keys.Press(RETROK_ESCAPE, 27);
+    for (const Step& step : kSteps) {
+      for (const Key& key : step.keys) {
+        if (call == step.call) keys.Press(key.keycode, key.character);
+      }
+    }
+    keys.Run();
+    ASSERT_EQ(keys.shownHash(), byPad[call - 1]) << "call " << call;
+  }
+  EXPECT_NE(byPad[140], byPad[499]) << "the game went nowhere";
+}
+
 // A damaged record in the save folder is kept aside, said on the frontend's screen, and the
 // game goes on from the shipped record.
 TEST(LibretroCoreTest, ADamagedRecordIsMovedAsideSaidAndTheGameGoesOn) {
@@ -326,7 +439,76 @@ TEST(LibretroCoreTest, ADamagedRecordIsMovedAsideSaidAndTheGameGoesOn) {
 }  // namespace
 }  // namespace purnakka
 
+namespace purnakka {
+namespace {
+
+// The hash of a 320 x 200 picture of the game's colours (a frontend's screenshot) as the frame
+// hashes give it; nothing for another picture.
+int PrintPageHash(const char* path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path)) return 1;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (image.width != kScreenWidth || image.height != kScreenHeight ||
+      !png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return 1;
+  }
+  Page page{};
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    int index = -1;
+    for (std::size_t c = 0; c < kPalette.size(); ++c) {
+      if (kPalette[c].r == rgb[3 * i] && kPalette[c].g == rgb[3 * i + 1] &&
+          kPalette[c].b == rgb[3 * i + 2])
+        index = static_cast<int>(c);
+    }
+    if (index < 0) return 1;
+    page[i] = static_cast<std::uint8_t>(index);
+  }
+  std::printf("%016llx\n", static_cast<unsigned long long>(HashPage(page)));
+  return 0;
+}
+
+// What a state costs at the end of a long game: the recorded game played to its last call
+// before its end, saved, and loaded in a fresh instance of the core, several times.
+int MeasureState(const char* recording, int rounds) {
+  const std::string content = ReadFileText(recording);
+  Folders folders;
+  TestFrontend frontend(PURNAKKA_LIBRETRO_CORE, folders.save, folders.system);
+  int calls = 0;
+  if (!frontend.Start(content)) return 1;
+  for (; !frontend.shutDown(); ++calls)
+    frontend.Run();
+  frontend.Stop();
+  if (!frontend.Start(content)) return 1;
+  for (int call = 1; call < calls; ++call)
+    frontend.Run();
+  const auto saving = std::chrono::steady_clock::now();
+  const std::optional<std::string> state = frontend.Save();
+  const double saved =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - saving).count();
+  if (!state) return 1;
+  std::printf("state at call %d of %d: %zu bytes, saved in %.4f s\n", calls - 1, calls,
+              state->size(), saved);
+  for (int round = 0; round < rounds; ++round) {
+    frontend.Stop();
+    if (!frontend.Start(content)) return 1;
+    const auto loading = std::chrono::steady_clock::now();
+    if (!frontend.Load(*state)) return 1;
+    std::printf("loaded in a fresh instance in %.4f s\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - loading).count());
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace purnakka
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--page-hash") return purnakka::PrintPageHash(argv[2]);
+  if (argc == 4 && std::string(argv[1]) == "--measure-state")
+    return purnakka::MeasureState(argv[2], std::atoi(argv[3]));
   purnakka::selfProgram = std::filesystem::absolute(argv[0]).string();
   if (argc == 4 && std::string(argv[1]) == "--load")
     return purnakka::LoadInThisProcess(argv[2], argv[3]);

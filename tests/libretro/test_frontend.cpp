@@ -26,8 +26,8 @@ std::size_t AudioCall(const std::int16_t*, std::size_t frames) {
   return frames;
 }
 void PollCall() {}
-std::int16_t StateCall(unsigned, unsigned, unsigned, unsigned) {
-  return 0;
+std::int16_t StateCall(unsigned port, unsigned device, unsigned, unsigned id) {
+  return current->State(port, device, id);
 }
 void LogCall(retro_log_level, const char* format, ...) {
   va_list arguments;
@@ -127,6 +127,10 @@ bool TestFrontend::Load(const std::string& state) {
 
 std::uint64_t TestFrontend::shownHash() const {
   return HashPage(shown_);
+}
+
+std::int16_t TestFrontend::State(unsigned port, unsigned device, unsigned id) const {
+  return port == 0 && device == RETRO_DEVICE_JOYPAD && held.count(id);
 }
 
 bool TestFrontend::Environment(unsigned command, void* data) {

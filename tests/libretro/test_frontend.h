@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class TestFrontend {
   void Run();
   // A key of the keyboard, pressed and let go, through the core's keyboard callback.
   void Press(unsigned keycode, std::uint32_t character);
+  // The RetroPad's buttons held down (RETRO_DEVICE_ID_JOYPAD_*), as the next polls find them.
+  std::set<unsigned> held;
   std::optional<std::string> Save();
   bool Load(const std::string& state);
 
@@ -45,6 +48,7 @@ class TestFrontend {
 
   // The frontend's side of the core's calls.
   bool Environment(unsigned command, void* data);
+  std::int16_t State(unsigned port, unsigned device, unsigned id) const;
   void Video(const void* data, unsigned width, unsigned height, std::size_t pitch);
 
  private:
