@@ -136,6 +136,8 @@ struct Scenario {
   int saveAt;           // the call after which the state is saved
   int runTo;            // the last call compared (0: to the game's end)
   std::map<int, std::pair<unsigned, char32_t>> keys;  // call: keycode, character
+  // Calls after the save through which the picture stands still (the pause), if any.
+  int stillTo = 0;
 };
 
 std::optional<std::string> ContentOf(const Scenario& s) {
@@ -172,7 +174,8 @@ const Scenario kScenarios[] = {
       {320, {RETROK_p, 'p'}},
       {360, {RETROK_LEFT, 0}},
       {450, {RETROK_p, 'p'}},
-      {470, {RETROK_SPACE, ' '}}}},
+      {470, {RETROK_SPACE, ' '}}},
+     449},
     // Enter asks for the password; saved with half of it typed.
     {"ThePlayerTypingAPassword",
      nullptr,
@@ -208,6 +211,11 @@ TEST_P(LibretroStateTest, AStateLoadedInAFreshInstanceGoesOnFrameForFrame) {
     state = frontend.Save();
     ASSERT_TRUE(state);
     uninterrupted = RunOn(frontend, s, s.saveAt, s.runTo);
+    for (int call = s.saveAt + 1; call <= s.stillTo; ++call)
+      ASSERT_EQ(uninterrupted[call - s.saveAt - 1], uninterrupted[0]) << "not paused at " << call;
+    if (s.stillTo) {
+      ASSERT_NE(uninterrupted.back(), uninterrupted[0]) << "never went on";
+    }
   }
   TestFrontend frontend(PURNAKKA_LIBRETRO_CORE, second.save, second.system);
   ASSERT_TRUE(frontend.Start(ContentOf(s)));
