@@ -9,13 +9,26 @@
 
 namespace purnakka {
 
+namespace {
+
+void WriteHeader(std::ostream& out) {
+  out << kInputScriptHeader << "\n# recorded by purnakka\n";
+  out.flush();
+}
+
+}  // namespace
+
 Result<> ScriptRecorder::Open(const std::string& path) {
   if (Result<> opened = out_.Open(path); !opened) return opened;
   errno = 0;
-  out_ << kInputScriptHeader << "\n# recorded by purnakka\n";
-  out_.flush();
+  WriteHeader(out_);
   if (!out_.good()) return CannotWrite(path, errno);
   return {};
+}
+
+void ScriptRecorder::OpenInMemory() {
+  out_.OpenInMemory();
+  WriteHeader(out_);
 }
 
 void ScriptRecorder::WriteSeed(std::uint32_t seed) {
