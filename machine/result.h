@@ -26,12 +26,19 @@ inline Failure SystemFailure(int cause) {
 // What can fail gives its value or the Failure that stopped it; Result<> gives nothing but
 // whether it was done. Not every compiler of the build has std::expected yet.
 template <typename T = void>
+class [[nodiscard]] Result;
+
+// What a Result<T> takes as its value: what makes a T, and neither a Failure nor a Result.
+template <typename U, typename T>
+concept ResultValue =
+    std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Failure> &&
+    !std::is_same_v<std::remove_cvref_t<U>, Result<T>>;
+
+template <typename T>
 class [[nodiscard]] Result {
  public:
-  template <typename U = T>
-  requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Failure> &&
-           !std::is_same_v<std::remove_cvref_t<U>, Result>) Result(U&& value)
-      : held_(std::in_place_index<0>, std::forward<U>(value)) {}
+  template <ResultValue<T> U = T>
+  Result(U&& value) : held_(std::in_place_index<0>, std::forward<U>(value)) {}
   Result(Failure failure) : held_(std::in_place_index<1>, std::move(failure)) {}
 
   explicit operator bool() const { return held_.index() == 0; }
