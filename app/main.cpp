@@ -44,9 +44,9 @@ constexpr bool kDesktopHost = PURNAKKA_DESKTOP_HOST != 0;
 
 // The settings file of the run, read, and the command line parsed again over it (the command
 // line over the file over the defaults); empty when the run uses none.
-std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsResult& parsed,
+std::string ReadSettingsFile(const std::vector<std::string>& arguments, Result<Options>& parsed,
                              PlayerNotices& notices) {
-  const Options& o = *parsed.options;
+  const Options& o = *parsed;
   if (!kDesktopHost || o.help || o.version) return {};
   const std::string file = SettingsFileFor(o, UserSettingsFolder());
   if (file.empty()) return {};
@@ -63,14 +63,14 @@ std::string ReadSettingsFile(const std::vector<std::string>& arguments, OptionsR
 int main(int argc, char** argv) {
   using namespace purnakka;
   const std::vector<std::string> arguments = StartHostProcess(argc, argv);
-  OptionsResult parsed = ParseOptions(arguments);
+  Result<Options> parsed = ParseOptions(arguments);
   // A refused command line may come from a desktop entry, where nobody reads standard error.
   const bool dialog = ShowsDialogs(MeantAWindow(arguments));
-  if (!parsed.options) return Fail(parsed.error, 2, dialog);
+  if (!parsed) return Fail(parsed.failure().reason, 2, dialog);
   PlayerNotices notices(dialog);
   const std::string settingsFile = ReadSettingsFile(arguments, parsed, notices);
-  if (!parsed.options) return Fail(parsed.error, 2, dialog);
-  const Options& o = *parsed.options;
+  if (!parsed) return Fail(parsed.failure().reason, 2, dialog);
+  const Options& o = *parsed;
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;

@@ -62,17 +62,18 @@ std::unique_ptr<ProgramSession> ProgramSession::Start(const Options& o,
                                                       PlayerNotices notices, int& status) {
   std::unique_ptr<ProgramSession> run(new ProgramSession(o, settingsFile, std::move(notices)));
   if (!o.inputFile.empty()) {
-    auto text = ReadWholeFile(o.inputFile);
+    const Result<std::string> text = ReadWholeFile(o.inputFile);
     if (!text) {
-      status = run->Fail("cannot read the input script " + o.inputFile, 2);
+      status = run->Fail(
+          "cannot read the input script " + o.inputFile + ": " + text.failure().reason, 2);
       return nullptr;
     }
-    ScriptParseResult parsed = ParseInputScript(*text);
-    if (!parsed.script) {
-      status = run->Fail(o.inputFile + ": " + parsed.error, 2);
+    Result<InputScript> parsed = ParseInputScript(*text);
+    if (!parsed) {
+      status = run->Fail(o.inputFile + ": " + parsed.failure().reason, 2);
       return nullptr;
     }
-    run->script_ = std::make_unique<ScriptInput>(std::move(*parsed.script));
+    run->script_ = std::make_unique<ScriptInput>(std::move(*parsed));
   }
 
   RecordRequest request;
@@ -82,11 +83,12 @@ std::unique_ptr<ProgramSession> ProgramSession::Start(const Options& o,
   request.headless = o.headless;
   request.shippedRecord = ShippedRecordBeside(ProgramFile());
   request.userFolder = UserDataFolder();
-  const RecordChoice record = ChooseRecord(request);
-  if (!record.error.empty()) {
-    status = run->Fail(record.error, 1);  // as a missing record is
+  const Result<RecordChoice> chosen = ChooseRecord(request);
+  if (!chosen) {
+    status = run->Fail(chosen.failure().reason, 1);  // as a missing record is
     return nullptr;
   }
+  const RecordChoice& record = *chosen;
 
   PlatformSettings settings = PlatformSettingsFor(o);
   settings.dataFile = record.dataFile;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "machine/result.h"
+
 namespace purnakka {
 
 // Where an installed program finds the record it ships: on Linux up one folder from the program,
@@ -12,7 +14,6 @@ std::filesystem::path ShippedRecordBeside(const std::filesystem::path& program);
 
 struct RecordChoice {
   std::string dataFile;   // the record file of this run
-  std::string error;      // one line, when the user's record cannot be put in place
   bool players = false;   // the record of the user's data folder, the menu's way
   std::string installed;  // the installed record, when the program has one
 };
@@ -30,7 +31,8 @@ struct RecordRequest {
   std::filesystem::path shippedRecord;  // the installed copy; empty or missing when not installed
   std::filesystem::path userFolder;     // UserDataFolder()
 };
-RecordChoice ChooseRecord(const RecordRequest& request);
+// Refused, in one line, when the user's record cannot be put in place.
+Result<RecordChoice> ChooseRecord(const RecordRequest& request);
 
 // What the player can do about a missing or damaged record, in words that fit how the program
 // was installed: the installed program points at the user's record and the installed copy, any

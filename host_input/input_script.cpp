@@ -42,7 +42,7 @@ std::string LineError(int lineNumber, std::string_view what) {
 
 }  // namespace
 
-ScriptParseResult ParseInputScript(std::string_view text) {
+Result<InputScript> ParseInputScript(std::string_view text) {
   InputScript script;
   bool sawHeader = false;
   std::int64_t lastFrame = 0;
@@ -57,8 +57,7 @@ ScriptParseResult ParseInputScript(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     if (!sawHeader) {
       if (line != kInputScriptHeader) {
-        return {std::nullopt,
-                LineError(lineNumber, "expected the version line \"purnakka-input 1\"")};
+        return Failure{0, LineError(lineNumber, "expected the version line \"purnakka-input 1\"")};
       }
       sawHeader = true;
       continue;
@@ -66,8 +65,7 @@ ScriptParseResult ParseInputScript(std::string_view text) {
     if (line.starts_with("seed ")) {
       auto seed = ParseWhole(Trim(line.substr(5)), 0, std::int64_t{0xFFFFFFFF});
       if (!seed)
-        return {std::nullopt,
-                LineError(lineNumber, "the seed must be a whole number 0..4294967295")};
+        return Failure{0, LineError(lineNumber, "the seed must be a whole number 0..4294967295")};
       script.seed = static_cast<std::uint32_t>(*seed);
       continue;
     }
@@ -75,11 +73,10 @@ ScriptParseResult ParseInputScript(std::string_view text) {
     const std::string_view body = raw.substr(raw.find_first_not_of(" \t"));
     const std::size_t frameEnd = body.find(' ');
     if (frameEnd == std::string_view::npos)
-      return {std::nullopt, LineError(lineNumber, "not an event")};
+      return Failure{0, LineError(lineNumber, "not an event")};
     auto frame = ParseWhole(body.substr(0, frameEnd), 0, std::int64_t{1} << 40);
-    if (!frame) return {std::nullopt, LineError(lineNumber, "the frame must be a whole number")};
-    if (*frame < lastFrame)
-      return {std::nullopt, LineError(lineNumber, "frames must not decrease")};
+    if (!frame) return Failure{0, LineError(lineNumber, "the frame must be a whole number")};
+    if (*frame < lastFrame) return Failure{0, LineError(lineNumber, "frames must not decrease")};
     lastFrame = *frame;
     const std::string_view afterFrame = body.substr(frameEnd + 1);
     const std::size_t kindEnd = afterFrame.find(' ');
@@ -91,30 +88,29 @@ ScriptParseResult ParseInputScript(std::string_view text) {
     if (kind == "key") {
       auto key = KeyFromName(Trim(argument));
       if (!key)
-        return {std::nullopt,
-                LineError(lineNumber, "unknown key \"" + std::string(Trim(argument)) + "\"")};
+        return Failure{
+            0, LineError(lineNumber, "unknown key \"" + std::string(Trim(argument)) + "\"")};
       event.event = {InputEvent::Kind::kKey, *key, 0};
     } else if (kind == "line") {
       auto typed = Utf8ToCp437(argument);
       if (!typed)
-        return {std::nullopt,
-                LineError(lineNumber, "the line holds a character that code page 437 lacks")};
+        return Failure{
+            0, LineError(lineNumber, "the line holds a character that code page 437 lacks")};
       event.event = {InputEvent::Kind::kLine, *typed, 0};
     } else if (kind == "clock") {
       auto value = ParseFloat(Trim(argument));
-      if (!value)
-        return {std::nullopt, LineError(lineNumber, "the clock reading must be a number")};
+      if (!value) return Failure{0, LineError(lineNumber, "the clock reading must be a number")};
       event.event = {InputEvent::Kind::kClock, {}, *value};
     } else if (kind == "quit" && Trim(argument).empty()) {
       event.event = {InputEvent::Kind::kQuit, {}, 0};
     } else {
-      return {std::nullopt, LineError(lineNumber, "unknown event \"" + std::string(kind) + "\"")};
+      return Failure{0, LineError(lineNumber, "unknown event \"" + std::string(kind) + "\"")};
     }
     script.events.push_back(std::move(event));
   }
   if (!sawHeader)
-    return {std::nullopt, "input script: the version line \"purnakka-input 1\" is missing"};
-  return {std::move(script), {}};
+    return Failure{0, "input script: the version line \"purnakka-input 1\" is missing"};
+  return script;
 }
 
 ScriptInput::ScriptInput(InputScript script) : script_(std::move(script)) {}

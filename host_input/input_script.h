@@ -9,6 +9,7 @@
 #include "host_input/input_event.h"
 #include "host_input/input_source.h"
 #include "host_input/key_table.h"
+#include "machine/result.h"
 
 namespace purnakka {
 
@@ -43,12 +44,8 @@ struct InputScript {
   std::vector<ScriptEvent> events;
 };
 
-struct ScriptParseResult {
-  std::optional<InputScript> script;
-  std::string error;  // names the line when the script is refused
-};
-
-ScriptParseResult ParseInputScript(std::string_view text);
+// The script, or why it is refused (the reason names the line).
+Result<InputScript> ParseInputScript(std::string_view text);
 
 // Plays a script's events into the game.
 class ScriptInput final : public InputSource {

@@ -90,12 +90,12 @@ std::filesystem::path Folder(unsigned which) {
 }
 
 bool StartSession() {
-  std::string error;
-  core.session = LibretroSession::Start(core.setup, error);
-  if (!core.session) {
-    Say("cannot start: " + error);
+  Result<std::unique_ptr<LibretroSession>> started = LibretroSession::Start(core.setup);
+  if (!started) {
+    Say("cannot start: " + started.failure().reason);
     return false;
   }
+  core.session = std::move(*started);
   char start[64];
   std::snprintf(start, sizeof start, "%.17g", core.session->startTimeOfDay());
   Log(RETRO_LOG_INFO, std::string("the clock starts at ") + start +
@@ -198,23 +198,20 @@ RETRO_API bool retro_load_game(const retro_game_info* game) {
   if (core.setup.saveFolder.empty()) core.setup.saveFolder = core.setup.systemFolder;
   ReadOptions();
   if (game && (game->data || game->path)) {
-    std::optional<std::string> text;
-    if (game->data) {
-      text = std::string(static_cast<const char*>(game->data), game->size);
-    } else {
-      if (Result<std::string> read = ReadWholeFile(game->path)) text = std::move(*read);
-    }
     const std::string name = game->path ? game->path : "the content";
+    Result<std::string> text = game->data
+                                   ? std::string(static_cast<const char*>(game->data), game->size)
+                                   : ReadWholeFile(game->path);
     if (!text) {
-      Say("cannot read the input script " + name);
+      Say("cannot read the input script " + name + ": " + text.failure().reason);
       return false;
     }
-    ScriptParseResult parsed = ParseInputScript(*text);
-    if (!parsed.script) {
-      Say(name + ": " + parsed.error);
+    Result<InputScript> parsed = ParseInputScript(*text);
+    if (!parsed) {
+      Say(name + ": " + parsed.failure().reason);
       return false;
     }
-    core.setup.content = std::move(parsed.script);
+    core.setup.content = std::move(*parsed);
     core.setup.contentText = std::move(*text);
   }
   core.shutDown = false;
@@ -282,14 +279,13 @@ RETRO_API bool retro_serialize(void* data, size_t size) {
 
 RETRO_API bool retro_unserialize(const void* data, size_t size) {
   using namespace purnakka;
-  std::string error;
-  std::unique_ptr<LibretroSession> loaded =
-      LoadState({static_cast<const char*>(data), size}, core.setup, error);
+  Result<std::unique_ptr<LibretroSession>> loaded =
+      LoadState({static_cast<const char*>(data), size}, core.setup);
   if (!loaded) {
-    Say("cannot load the state: " + error);
+    Say("cannot load the state: " + loaded.failure().reason);
     return false;
   }
-  core.session = std::move(loaded);
+  core.session = std::move(*loaded);
   core.shutDown = false;
   return true;
 }

@@ -25,17 +25,21 @@ constexpr std::string_view kShipped(kShippedRecord, sizeof kShippedRecord);
 constexpr int kMostStepsACall = 64;
 
 // The core's own copy of the shipped record, for the record's first time and for a damaged one.
-std::string PutShippedCopy(const fs::path& copy) {
+Result<> PutShippedCopy(const fs::path& copy) {
   if (const Result<std::string> there = ReadWholeFile(Utf8FromPath(copy));
       there && *there == kShipped)
     return {};
   std::error_code error;
   fs::create_directories(copy.parent_path(), error);
-  if (error)
-    return "cannot make the folder " + Utf8FromPath(copy.parent_path()) + ": " + error.message();
-  if (const Result<> written = ReplaceFileAtomically(Utf8FromPath(copy), kShipped); !written)
-    return "cannot write the shipped record " + Utf8FromPath(copy) + ": " +
-           written.failure().reason;
+  if (error) {
+    return Failure{error.value(), "cannot make the folder " + Utf8FromPath(copy.parent_path()) +
+                                      ": " + error.message()};
+  }
+  if (const Result<> written = ReplaceFileAtomically(Utf8FromPath(copy), kShipped); !written) {
+    return Failure{
+        written.failure().cause,
+        "cannot write the shipped record " + Utf8FromPath(copy) + ": " + written.failure().reason};
+  }
   return {};
 }
 
@@ -46,25 +50,21 @@ LibretroSession::LibretroSession(const LibretroSetup& setup, double startTimeOfD
 
 LibretroSession::~LibretroSession() = default;
 
-std::unique_ptr<LibretroSession> LibretroSession::Start(
-    const LibretroSetup& setup, std::string& error, std::optional<double> startTimeOfDay,
+Result<std::unique_ptr<LibretroSession>> LibretroSession::Start(
+    const LibretroSetup& setup, std::optional<double> startTimeOfDay,
     std::optional<std::vector<std::optional<std::string>>> replayedRecordReads) {
-  if (setup.saveFolder.empty()) {
-    error = "the frontend names no save folder to keep the record in";
-    return nullptr;
-  }
+  if (setup.saveFolder.empty())
+    return Failure{0, "the frontend names no save folder to keep the record in"};
   const fs::path own = (setup.systemFolder.empty() ? setup.saveFolder : setup.systemFolder);
   const fs::path shipped = own / "purnakka" / "shipped" / "Data.dat";
-  if (error = PutShippedCopy(shipped); !error.empty()) return nullptr;
+  if (Result<> put = PutShippedCopy(shipped); !put) return put.failure();
   RecordRequest request;
   request.userRecord = true;
   request.shippedRecord = shipped;
   request.userFolder = setup.saveFolder / "purnakka";
-  const RecordChoice record = ChooseRecord(request);
-  if (!record.error.empty()) {
-    error = record.error;
-    return nullptr;
-  }
+  const Result<RecordChoice> chosen = ChooseRecord(request);
+  if (!chosen) return chosen.failure();
+  const RecordChoice& record = *chosen;
 
   PlatformSettings settings;
   settings.dataFile = record.dataFile;

@@ -9,6 +9,7 @@
 #include "backends/libretro/libretro_backend.h"
 #include "game/text_catalogue.h"
 #include "host_input/input_script.h"
+#include "machine/result.h"
 #include "platform/platform.h"
 
 namespace purnakka {
@@ -39,11 +40,10 @@ class LibretroSession {
   // Where a content's replay starts its clock, as a headless --input run does: noon.
   static constexpr double kContentStartTimeOfDay = 12 * 3600.0;
 
-  // Nothing, with the reason in `error`, when the record cannot be put in place. `startTimeOfDay`
-  // comes from the content (noon) or the local time unless given (a saved state's).
-  static std::unique_ptr<LibretroSession> Start(
-      const LibretroSetup& setup, std::string& error,
-      std::optional<double> startTimeOfDay = std::nullopt,
+  // Refused when the record cannot be put in place. `startTimeOfDay` comes from the content
+  // (noon) or the local time unless given (a saved state's).
+  static Result<std::unique_ptr<LibretroSession>> Start(
+      const LibretroSetup& setup, std::optional<double> startTimeOfDay = std::nullopt,
       std::optional<std::vector<std::optional<std::string>>> replayedRecordReads = std::nullopt);
   ~LibretroSession();
   LibretroSession(const LibretroSession&) = delete;

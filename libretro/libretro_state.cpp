@@ -116,16 +116,14 @@ std::string SaveState(LibretroSession& session) {
   return out.Take();
 }
 
-std::unique_ptr<LibretroSession> LoadState(std::string_view bytes, const LibretroSetup& setup,
-                                           std::string& error) {
+Result<std::unique_ptr<LibretroSession>> LoadState(std::string_view bytes,
+                                                   const LibretroSetup& setup) {
   StateReader in(bytes);
   if (in.Text() != kMagic) {
-    error = "not a saved state of this game";
-    return nullptr;
+    return Failure{0, "not a saved state of this game"};
   }
   if (in.Whole() != ContentMark(setup)) {
-    error = "the state was saved with other content";
-    return nullptr;
+    return Failure{0, "the state was saved with other content"};
   }
   State state;
   state.calls = static_cast<std::int64_t>(in.Whole());
@@ -154,25 +152,24 @@ std::unique_ptr<LibretroSession> LoadState(std::string_view bytes, const Libretr
       language > static_cast<std::uint64_t>(Language::kEnglish) || state.calls < 0 ||
       state.frames < 0 || !(std::abs(state.wake - time) <= 2) ||
       static_cast<double>(state.frames) > state.wake * Platform::kRetraceHz + 1) {
-    error = "the saved state is damaged";
-    return nullptr;
+    return Failure{0, "the saved state is damaged"};
   }
   state.kind = static_cast<Wait::Kind>(kind);
   state.language = static_cast<Language>(language);
-  const ScriptParseResult recording = ParseInputScript(state.journal.recording);
-  if (!recording.script) {
-    error = "the saved state's recording is damaged: " + recording.error;
-    return nullptr;
+  const Result<InputScript> recording = ParseInputScript(state.journal.recording);
+  if (!recording) {
+    return Failure{0, "the saved state's recording is damaged: " + recording.failure().reason};
   }
 
   LibretroSetup replay = setup;
   replay.language = state.language;
-  std::unique_ptr<LibretroSession> run =
-      LibretroSession::Start(replay, error, state.startTimeOfDay, state.journal.recordReads);
-  if (!run) return nullptr;
+  Result<std::unique_ptr<LibretroSession>> started =
+      LibretroSession::Start(replay, state.startTimeOfDay, state.journal.recordReads);
+  if (!started) return started.failure();
+  std::unique_ptr<LibretroSession> run = std::move(*started);
   Platform& machine = run->platform();
   run->backend().SetReplaying(true);
-  run->PlayBack(std::move(*recording.script));
+  run->PlayBack(std::move(*recording));
   // Headless to the wait the state was saved at: its frame, the whole recording played, a wait
   // of its kind.
   const auto reached = [&] {
@@ -180,12 +177,11 @@ std::unique_ptr<LibretroSession> LoadState(std::string_view bytes, const Libretr
     return machine.framesPresented() == state.frames && run->PlayedBackToItsEnd() &&
            wait.kind == state.kind;
   };
-  const std::int64_t most = kStepsPerFrame * (state.frames + 16) +
-                            static_cast<std::int64_t>(recording.script->events.size());
+  const std::int64_t most =
+      kStepsPerFrame * (state.frames + 16) + static_cast<std::int64_t>(recording->events.size());
   for (std::int64_t step = 0; !reached(); ++step) {
     if (step > most || machine.framesPresented() > state.frames || !run->StepNow()) {
-      error = "the saved state does not play back to its frame";
-      return nullptr;
+      return Failure{0, "the saved state does not play back to its frame"};
     }
   }
   // The keys of the line being typed, which the recording holds only once the line ends.
@@ -193,8 +189,7 @@ std::unique_ptr<LibretroSession> LoadState(std::string_view bytes, const Libretr
     for (const std::string& key : state.journal.typing)
       machine.PushKey(key);
     if (!run->StepNow()) {
-      error = "the saved state does not play back to its frame";
-      return nullptr;
+      return Failure{0, "the saved state does not play back to its frame"};
     }
   }
   // A played-back run waits less in the pause and the prompts (each event comes at once): its

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "libretro/libretro_session.h"
+#include "machine/result.h"
 
 namespace purnakka {
 
@@ -17,9 +18,9 @@ namespace purnakka {
 //
 // Nothing to save (an empty string) once the program has ended.
 std::string SaveState(LibretroSession& session);
-// Nothing, with the reason in `error`, when the bytes are no state of this core and content, or
-// do not play back to their frame.
-std::unique_ptr<LibretroSession> LoadState(std::string_view bytes, const LibretroSetup& setup,
-                                           std::string& error);
+// Refused when the bytes are no state of this core and content, or do not play back to their
+// frame.
+Result<std::unique_ptr<LibretroSession>> LoadState(std::string_view bytes,
+                                                   const LibretroSetup& setup);
 
 }  // namespace purnakka

@@ -56,9 +56,9 @@ std::string VersionText() {
   return std::string("purnakka ") + PURNAKKA_VERSION + "\n";
 }
 
-OptionsResult ParseOptions(const std::vector<std::string>& arguments, Options base) {
+Result<Options> ParseOptions(const std::vector<std::string>& arguments, Options base) {
   Options o = std::move(base);
-  auto fail = [](std::string message) { return OptionsResult{std::nullopt, std::move(message)}; };
+  auto fail = [](std::string message) { return Result<Options>(Failure{0, std::move(message)}); };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
     const OptionRow* row = FindOptionRow(arg);
@@ -82,7 +82,7 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments, Options ba
   if (o.autoplay && !o.inputFile.empty()) return fail("--autoplay and --input both want to play");
   if (!o.headless && o.frames > 0) return fail("--frames bounds a --headless run");
   if (!o.headless && o.clock) return fail("--clock sets the clock of a --headless run");
-  return {o, {}};
+  return o;
 }
 
 }  // namespace purnakka

@@ -8,6 +8,7 @@
 
 #include "game/text_catalogue.h"
 #include "host_input/bindings.h"
+#include "machine/result.h"
 
 namespace purnakka {
 
@@ -44,13 +45,9 @@ struct Options {
   PadBindings pad;
 };
 
-struct OptionsResult {
-  std::optional<Options> options;
-  std::string error;  // one line, when the command line is refused
-};
-
-// The command line over `base` (the defaults, or what the settings file holds).
-OptionsResult ParseOptions(const std::vector<std::string>& arguments, Options base = {});
+// The command line over `base` (the defaults, or what the settings file holds), or why it is
+// refused, in one line.
+Result<Options> ParseOptions(const std::vector<std::string>& arguments, Options base = {});
 
 // The text of --help, drawn from the option table.
 std::string UsageText();

@@ -41,9 +41,9 @@ Page RunOn(const std::string& dataFile, long frames, const std::string& script) 
   settings.dataFile = dataFile;
   settings.frameLimit = frames;
   testing::TestGame t(settings);
-  ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n" + script);
-  EXPECT_TRUE(parsed.script) << parsed.error;
-  ScriptInput input(std::move(*parsed.script));
+  Result<InputScript> parsed = ParseInputScript("purnakka-input 1\n" + script);
+  EXPECT_TRUE(parsed) << parsed.failure().reason;
+  ScriptInput input(std::move(*parsed));
   t.platform.AttachInput(&input);
   try {
     Await(t.platform, RunProgram(t.game));

@@ -49,19 +49,19 @@ TEST_P(ChooseRecordTest, KeepsTodaysRecordElseTheUsersOne) {
   }
   request.userFolder = dir / "user";
 
-  const RecordChoice choice = ChooseRecord(request);
+  const Result<RecordChoice> choice = ChooseRecord(request);
   const std::string chosen = c.chosen;
   if (chosen.empty()) {
-    EXPECT_TRUE(choice.dataFile.empty());
-    EXPECT_FALSE(choice.error.empty());
+    ASSERT_FALSE(choice);
+    EXPECT_FALSE(choice.failure().reason.empty());
     return;
   }
-  EXPECT_TRUE(choice.error.empty()) << choice.error;
+  ASSERT_TRUE(choice) << choice.failure().reason;
   const fs::path expected = chosen == "given"  ? dir / "given.dat"
                             : chosen == "here" ? dir / "Data.dat"
                                                : dir / "user" / "Data.dat";
-  EXPECT_EQ(fs::path(choice.dataFile), expected);
-  EXPECT_EQ(choice.players, chosen == "user") << "only the data folder's record is the player's";
+  EXPECT_EQ(fs::path(choice->dataFile), expected);
+  EXPECT_EQ(choice->players, chosen == "user") << "only the data folder's record is the player's";
   if (chosen == "user") {
     // Put there from the shipped copy the first time, never over a played record.
     EXPECT_EQ(ReadFileText(expected), c.userExists ? "played" : "shipped");
@@ -109,9 +109,9 @@ TEST(ChooseRecordTest, RefusesWhenTheDataFolderCannotBeMade) {
   request.userRecord = true;
   request.shippedRecord = dir / "shipped.dat";
   request.userFolder = dir / "blocker" / "purnakka";
-  const RecordChoice choice = ChooseRecord(request);
-  EXPECT_TRUE(choice.dataFile.empty());
-  EXPECT_NE(choice.error.find("blocker"), std::string::npos) << choice.error;
+  const Result<RecordChoice> choice = ChooseRecord(request);
+  ASSERT_FALSE(choice);
+  EXPECT_NE(choice.failure().reason.find("blocker"), std::string::npos) << choice.failure().reason;
 }
 
 }  // namespace

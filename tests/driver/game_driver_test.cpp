@@ -89,9 +89,9 @@ class FinishGameTest : public ::testing::Test {
     char text[128];
     std::snprintf(text, sizeof text, "purnakka-input 1\n0 clock %.9g\n0 line Pepe\n",
                   static_cast<double>(end));
-    ScriptParseResult parsed = ParseInputScript(text);
-    ASSERT_TRUE(parsed.script);
-    script_ = std::make_unique<ScriptInput>(std::move(*parsed.script));
+    Result<InputScript> parsed = ParseInputScript(text);
+    ASSERT_TRUE(parsed);
+    script_ = std::make_unique<ScriptInput>(std::move(*parsed));
     t_->platform.AttachInput(script_.get());
     t_->game.state.gameStartTime = start;
     Await(t_->platform, FinishGame(t_->game));

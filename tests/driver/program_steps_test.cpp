@@ -40,9 +40,9 @@ TEST(ProgramStepsTest, AHostStepsARecordedGameFrameByFrameToTheNativeFrames) {
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
   const std::vector<std::string> golden =
       Lines(*ReadWholeFile(kTestData + "autopilot-game.frames"));
-  ScriptParseResult parsed = ParseInputScript(*ReadWholeFile(kTestData + "autopilot-game.txt"));
-  ASSERT_TRUE(parsed.script);
-  ScriptInput script(std::move(*parsed.script));
+  Result<InputScript> parsed = ParseInputScript(*ReadWholeFile(kTestData + "autopilot-game.txt"));
+  ASSERT_TRUE(parsed);
+  ScriptInput script(std::move(*parsed));
   HeadlessBackend backend;
   PlatformSettings settings;
   settings.dataFile = (dir / "Data.dat").string();

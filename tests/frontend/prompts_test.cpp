@@ -20,9 +20,9 @@ using testing::TextAt;
 // A game whose player types these lines (script form, one "line" event each).
 struct Typing {
   explicit Typing(const std::string& lines) {
-    ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n" + lines);
-    EXPECT_TRUE(parsed.script) << parsed.error;
-    if (parsed.script) input = std::make_unique<ScriptInput>(std::move(*parsed.script));
+    Result<InputScript> parsed = ParseInputScript("purnakka-input 1\n" + lines);
+    EXPECT_TRUE(parsed) << parsed.failure().reason;
+    if (parsed) input = std::make_unique<ScriptInput>(std::move(*parsed));
     t.platform.AttachInput(input.get());
   }
   const Page& shown() { return t.screen().shown(); }

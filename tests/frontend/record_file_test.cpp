@@ -507,9 +507,9 @@ TEST_F(RecordFileTest, MissingFolderIsReportedAsSuch) {
 // --- The end of a game
 
 TEST_F(RecordFileTest, GameThatBeatsTheRecordAsksTheNameAndWritesTheFile) {
-  ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n0 line \"Pe,pe\"\n");
-  ASSERT_TRUE(parsed.script) << parsed.error;
-  ScriptInput typing(std::move(*parsed.script));
+  Result<InputScript> parsed = ParseInputScript("purnakka-input 1\n0 line \"Pe,pe\"\n");
+  ASSERT_TRUE(parsed) << parsed.failure().reason;
+  ScriptInput typing(std::move(*parsed));
   TestGame t(WithData(path));
   t.platform.AttachInput(&typing);
   GameState& s = t.state();

@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Title {
   explicit Title(std::string script) : t(Bounded()) {
-    ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n" + script);
-    EXPECT_TRUE(parsed.script) << parsed.error;
-    if (parsed.script) input = std::make_unique<ScriptInput>(std::move(*parsed.script));
+    Result<InputScript> parsed = ParseInputScript("purnakka-input 1\n" + script);
+    EXPECT_TRUE(parsed) << parsed.failure().reason;
+    if (parsed) input = std::make_unique<ScriptInput>(std::move(*parsed));
     t.platform.AttachInput(input.get());
     // As at start-up: keys due before the first frame come in.
     Await(t.platform, t.platform.SetDisplayMode());

@@ -8,12 +8,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  purnakka::ScriptParseResult parsed = purnakka::ParseInputScript(text);
-  if (!parsed.script) {
-    if (parsed.error.empty()) __builtin_trap();  // a refusal always says why
+  purnakka::Result<purnakka::InputScript> parsed = purnakka::ParseInputScript(text);
+  if (!parsed) {
+    if (parsed.failure().reason.empty()) __builtin_trap();  // a refusal always says why
     return 0;
   }
-  purnakka::ScriptInput input(std::move(*parsed.script));
+  purnakka::ScriptInput input(std::move(*parsed));
   std::vector<purnakka::InputEvent> events;
   for (long frame = 0; frame < 64 && !input.Exhausted(); ++frame) {
     input.Pump(frame, frame % 3 == 0, events);

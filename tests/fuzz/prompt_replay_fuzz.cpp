@@ -87,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Result<std::string> recording = ReadWholeFile(RecordingFile());
   std::remove(RecordingFile().c_str());
   if (!recording) __builtin_trap();
-  ScriptParseResult parsed = ParseInputScript(*recording);
-  if (!parsed.script) __builtin_trap();  // a recording that cannot be replayed
-  const Typed replayed = Prompt(*parsed.script, false);
+  Result<InputScript> parsed = ParseInputScript(*recording);
+  if (!parsed) __builtin_trap();  // a recording that cannot be replayed
+  const Typed replayed = Prompt(*parsed, false);
   if (replayed.text != played.text) __builtin_trap();
   if (!edited && replayed.shown != played.shown) __builtin_trap();
   return 0;

@@ -16,7 +16,7 @@ namespace {
 using testing::Await;
 
 TEST(InputScriptTest, ReadsEveryKindOfEvent) {
-  ScriptParseResult parsed = ParseInputScript(
+  Result<InputScript> parsed = ParseInputScript(
       "# made by hand\n"
       "purnakka-input 1\r\n"
       "\n"
@@ -30,8 +30,8 @@ TEST(InputScriptTest, ReadsEveryKindOfEvent) {
       "9 line   halkoa  \n"
       "9 clock 43200.5\n"
       "12 quit\n");
-  ASSERT_TRUE(parsed.script) << parsed.error;
-  const InputScript& s = *parsed.script;
+  ASSERT_TRUE(parsed) << parsed.failure().reason;
+  const InputScript& s = *parsed;
   EXPECT_EQ(s.seed, 77u);
   ASSERT_EQ(s.events.size(), 9u);
   const std::vector<std::string> keys = {" ", std::string("\0K", 2), "\"", "#", "\xCF", "\x84"};
@@ -67,23 +67,23 @@ TEST(InputScriptTest, RefusesBadLinesNamingThem) {
       {"", "version line"},
   };
   for (const Case& c : cases) {
-    ScriptParseResult parsed = ParseInputScript(c.text);
-    EXPECT_FALSE(parsed.script) << c.text;
-    EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    Result<InputScript> parsed = ParseInputScript(c.text);
+    ASSERT_FALSE(parsed) << c.text;
+    EXPECT_NE(parsed.failure().reason.find(c.error), std::string::npos) << parsed.failure().reason;
   }
 }
 
 // The largest seed and frame a script may hold, and one past each: the bounds hold wherever a
 // long has 32 bits.
 TEST(InputScriptTest, TakesTheLargestSeedAndFrameAndRefusesOneMore) {
-  ScriptParseResult parsed =
+  Result<InputScript> parsed =
       ParseInputScript("purnakka-input 1\nseed 4294967295\n1099511627776 key space\n");
-  ASSERT_TRUE(parsed.script) << parsed.error;
-  EXPECT_EQ(parsed.script->seed, 4294967295u);
-  ASSERT_EQ(parsed.script->events.size(), 1u);
-  EXPECT_EQ(parsed.script->events[0].frame, std::int64_t{1} << 40);
-  EXPECT_FALSE(ParseInputScript("purnakka-input 1\nseed 4294967296\n").script);
-  EXPECT_FALSE(ParseInputScript("purnakka-input 1\n1099511627777 key space\n").script);
+  ASSERT_TRUE(parsed) << parsed.failure().reason;
+  EXPECT_EQ(parsed->seed, 4294967295u);
+  ASSERT_EQ(parsed->events.size(), 1u);
+  EXPECT_EQ(parsed->events[0].frame, std::int64_t{1} << 40);
+  EXPECT_FALSE(ParseInputScript("purnakka-input 1\nseed 4294967296\n"));
+  EXPECT_FALSE(ParseInputScript("purnakka-input 1\n1099511627777 key space\n"));
 }
 
 TEST(InputScriptTest, KeyNamesRoundTrip) {
@@ -109,23 +109,23 @@ TEST(InputScriptTest, ATypedLineOfAnyBytesComesBackFromTheScript) {
     const std::string written = Cp437ToUtf8(typed);
     for (unsigned char c : written)
       ASSERT_TRUE(c >= 0x20 && c != 0x7F) << "control byte " << int{c} << " in the script";
-    ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n7 line " + written + "\n");
-    ASSERT_TRUE(parsed.script) << parsed.error;
-    ASSERT_EQ(parsed.script->events.size(), 1u);
-    EXPECT_EQ(parsed.script->events[0].event.text, typed);
+    Result<InputScript> parsed = ParseInputScript("purnakka-input 1\n7 line " + written + "\n");
+    ASSERT_TRUE(parsed) << parsed.failure().reason;
+    ASSERT_EQ(parsed->events.size(), 1u);
+    EXPECT_EQ(parsed->events[0].event.text, typed);
   }
   // Written by hand, the signs read as the bytes a prompt shows them for.
-  ScriptParseResult parsed =
+  Result<InputScript> parsed =
       ParseInputScript("purnakka-input 1\n0 line \xC2\xA7\xC2\xB6\xE2\x90\x80\n");
-  ASSERT_TRUE(parsed.script) << parsed.error;
-  EXPECT_EQ(parsed.script->events[0].event.text, std::string("\x15\x14\0", 3));
+  ASSERT_TRUE(parsed) << parsed.failure().reason;
+  EXPECT_EQ(parsed->events[0].event.text, std::string("\x15\x14\0", 3));
 }
 
 TEST(ScriptInputTest, DeliversByFrameButAtOnceWhileTheGameWaits) {
-  ScriptParseResult parsed =
+  Result<InputScript> parsed =
       ParseInputScript("purnakka-input 1\n0 key a\n3 key b\n3 clock 5\n9 key c\n9 key d\n");
-  ASSERT_TRUE(parsed.script);
-  ScriptInput input(std::move(*parsed.script));
+  ASSERT_TRUE(parsed);
+  ScriptInput input(std::move(*parsed));
   std::vector<InputEvent> events;
   input.Pump(2, false, events);
   ASSERT_EQ(events.size(), 1u);
@@ -151,9 +151,9 @@ TEST(ScriptInputTest, AKeyThatFindsTheBufferFullIsDropped) {
   for (char key = 'a'; key < 'a' + 20; ++key)
     script += std::string("0 key ") + key + "\n";
   script += "1 key z\n";
-  ScriptParseResult parsed = ParseInputScript(script);
-  ASSERT_TRUE(parsed.script) << parsed.error;
-  ScriptInput input(std::move(*parsed.script));
+  Result<InputScript> parsed = ParseInputScript(script);
+  ASSERT_TRUE(parsed) << parsed.failure().reason;
+  ScriptInput input(std::move(*parsed));
   testing::TestGame t;
   t.platform.AttachInput(&input);
   const auto readAll = [&] {

@@ -47,21 +47,21 @@ TEST(ParseOptionsTest, RefusesBadCommandLinesWithOneLine) {
       {"--config", "a.conf", "--no-config"},
   };
   for (const auto& args : refused) {
-    OptionsResult r = ParseOptions(args);
-    EXPECT_FALSE(r.options) << args[0];
-    EXPECT_FALSE(r.error.empty()) << args[0];
-    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    Result<Options> r = ParseOptions(args);
+    ASSERT_FALSE(r) << args[0];
+    EXPECT_FALSE(r.failure().reason.empty()) << args[0];
+    EXPECT_EQ(r.failure().reason.find('\n'), std::string::npos) << r.failure().reason;
   }
 }
 
 TEST(ParseOptionsTest, TakesEveryOption) {
-  OptionsResult r = ParseOptions(
+  Result<Options> r = ParseOptions(
       {"--headless", "--seed",           "4294967295", "--frames", "250",    "--screenshot",
        "10:a.png",   "--screenshot",     "20:b:c.png", "--data",   "my.dat", "--speed",
        "150",        "--clock",          "86399.5",    "--trace",  "t.txt",  "--frame-hashes",
        "h.txt",      "--autoplay-games", "2",          "--record", "r.txt"});
-  ASSERT_TRUE(r.options) << r.error;
-  const Options& o = *r.options;
+  ASSERT_TRUE(r) << r.failure().reason;
+  const Options& o = *r;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_EQ(o.frames, 250);
@@ -84,18 +84,18 @@ TEST(ParseOptionsTest, TheCommandLineGoesOverTheSettingsFile) {
   file.language = Language::kEnglish;
   file.speedPercent = 50;
   file.keys.Bind(GameAction::kFire, {"lctrl"});
-  OptionsResult r = ParseOptions({"--lang", "fi"}, file);
-  ASSERT_TRUE(r.options) << r.error;
-  EXPECT_EQ(r.options->language, Language::kFinnish);
-  EXPECT_EQ(r.options->speedPercent, 50);
-  EXPECT_EQ(r.options->windowWidth, 1000);
-  EXPECT_EQ(r.options->keys.KeysOf(GameAction::kFire), std::vector<std::string>{"lctrl"});
+  Result<Options> r = ParseOptions({"--lang", "fi"}, file);
+  ASSERT_TRUE(r) << r.failure().reason;
+  EXPECT_EQ(r->language, Language::kFinnish);
+  EXPECT_EQ(r->speedPercent, 50);
+  EXPECT_EQ(r->windowWidth, 1000);
+  EXPECT_EQ(r->keys.KeysOf(GameAction::kFire), std::vector<std::string>{"lctrl"});
   // A scale asked for is the window's size, not the one the player left it at.
   r = ParseOptions({"--scale", "2"}, file);
-  ASSERT_TRUE(r.options) << r.error;
-  EXPECT_EQ(r.options->scale, 2);
-  EXPECT_EQ(r.options->windowWidth, 0);
-  EXPECT_EQ(r.options->windowHeight, 0);
+  ASSERT_TRUE(r) << r.failure().reason;
+  EXPECT_EQ(r->scale, 2);
+  EXPECT_EQ(r->windowWidth, 0);
+  EXPECT_EQ(r->windowHeight, 0);
 }
 
 TEST(ParseOptionsTest, TakesTheEndsOfEveryRange) {
@@ -127,17 +127,17 @@ TEST(ParseOptionsTest, TakesTheEndsOfEveryRange) {
        .holds = [](const Options& o) { return o.language == Language::kFinnish; }},
   };
   for (const Row& row : rows) {
-    OptionsResult r = ParseOptions(row.args);
-    ASSERT_TRUE(r.options) << row.args[0] << ": " << r.error;
-    EXPECT_TRUE(row.holds(*r.options)) << row.args[0] << " " << row.args.back();
+    Result<Options> r = ParseOptions(row.args);
+    ASSERT_TRUE(r) << row.args[0] << ": " << r.failure().reason;
+    EXPECT_TRUE(row.holds(*r)) << row.args[0] << " " << row.args.back();
   }
 }
 
 TEST(ParseOptionsTest, TimedemoPlaysItsScriptHeadless) {
-  OptionsResult r = ParseOptions({"--timedemo", "game.txt"});
-  ASSERT_TRUE(r.options);
-  EXPECT_TRUE(r.options->headless);
-  EXPECT_EQ(r.options->inputFile, "game.txt");
+  Result<Options> r = ParseOptions({"--timedemo", "game.txt"});
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->headless);
+  EXPECT_EQ(r->inputFile, "game.txt");
 }
 
 using OptionLines = std::vector<std::pair<std::string, std::string>>;
@@ -216,9 +216,9 @@ TEST(OptionTableTest, EveryRowIsParsedAndDescribed) {
     EXPECT_NE(row.store, nullptr) << row.name;
     // An option with a value says what it needs when the value is left out.
     if (!row.placeholder.empty()) {
-      OptionsResult r = ParseOptions({std::string(row.name)});
-      EXPECT_FALSE(r.options) << row.name;
-      EXPECT_EQ(r.error, row.missing) << row.name;
+      Result<Options> r = ParseOptions({std::string(row.name)});
+      ASSERT_FALSE(r) << row.name;
+      EXPECT_EQ(r.failure().reason, row.missing) << row.name;
     }
   }
 }

@@ -9,9 +9,9 @@ namespace purnakka {
 namespace {
 
 Options Parsed(const std::vector<std::string>& args) {
-  OptionsResult r = ParseOptions(args);
-  EXPECT_TRUE(r.options) << r.error;
-  return r.options.value_or(Options{});
+  Result<Options> r = ParseOptions(args);
+  EXPECT_TRUE(r) << r.failure().reason;
+  return r ? *r : Options{};
 }
 
 TEST(RunSettingsTest, TheWindowIsAsTheCommandLineAsks) {

@@ -281,9 +281,9 @@ TEST(SettingsFileTest, WhichRunsUseOne) {
       {{"--headless", "--screenshot", "1:a.png"}, ""},
   };
   for (const auto& [args, file] : rows) {
-    const OptionsResult r = ParseOptions(args);
-    ASSERT_TRUE(r.options) << r.error;
-    EXPECT_EQ(SettingsFileFor(*r.options, folder), file) << (args.empty() ? "" : args[0]);
+    const Result<Options> r = ParseOptions(args);
+    ASSERT_TRUE(r) << r.failure().reason;
+    EXPECT_EQ(SettingsFileFor(*r, folder), file) << (args.empty() ? "" : args[0]);
   }
   EXPECT_EQ(SettingsFileFor(Options{}, {}), "") << "no home folder";
 }

@@ -72,10 +72,10 @@ TEST(LineInputItemTest, TakesOneItemOrAsksAgain) {
 TEST(LineInputTest, EchoesEditsAndEndsWithEnter) {
   TestGame t;
   // The line input drops keys typed before it starts, so the keys arrive from a script.
-  ScriptParseResult parsed = ParseInputScript(
+  Result<InputScript> parsed = ParseInputScript(
       "purnakka-input 1\n0 key a\n0 key x\n0 key backspace\n0 key b\n0 key enter\n");
-  ASSERT_TRUE(parsed.script) << parsed.error;
-  ScriptInput script(std::move(*parsed.script));
+  ASSERT_TRUE(parsed) << parsed.failure().reason;
+  ScriptInput script(std::move(*parsed));
   t.platform.AttachInput(&script);
   t.screen().SetColour(12);
   EXPECT_EQ(Await(t.platform, t.platform.LineInput()), "ab");
@@ -149,9 +149,9 @@ TEST(LineInputTest, EditsShowOnThePromptAsTyped) {
     for (const std::string& key : c.keys)
       text += "0 key " + key + "\n";
     text += "0 key enter\n";
-    ScriptParseResult parsed = ParseInputScript(text);
-    ASSERT_TRUE(parsed.script) << parsed.error;
-    ScriptInput script(std::move(*parsed.script));
+    Result<InputScript> parsed = ParseInputScript(text);
+    ASSERT_TRUE(parsed) << parsed.failure().reason;
+    ScriptInput script(std::move(*parsed));
     t.platform.AttachInput(&script);
     t.screen().Locate(c.row, c.column);
     EXPECT_EQ(Await(t.platform, t.platform.LineInput()), c.line);
@@ -164,10 +164,10 @@ TEST(LineInputTest, EditsShowOnThePromptAsTyped) {
 
 TEST(LineInputTest, SaysRedoFromStartAndAsksAgainOnTheNextRow) {
   TestGame t;
-  ScriptParseResult parsed =
+  Result<InputScript> parsed =
       ParseInputScript("purnakka-input 1\n0 line Pepe, the first\n0 line \"Pepe, the first\"\n");
-  ASSERT_TRUE(parsed.script) << parsed.error;
-  ScriptInput script(std::move(*parsed.script));
+  ASSERT_TRUE(parsed) << parsed.failure().reason;
+  ScriptInput script(std::move(*parsed));
   t.platform.AttachInput(&script);
   t.screen().Locate(8, 1);
   EXPECT_EQ(Await(t.platform, t.platform.LineInput()), "Pepe, the first");
@@ -187,9 +187,9 @@ TEST(LineInputTest, AScreenshotDueCatchesThePromptWhenTheLineIsDone) {
   PlatformSettings settings;
   settings.screenshots[0] = (dir / "prompt.png").string();
   TestGame t(settings);
-  ScriptParseResult parsed = ParseInputScript("purnakka-input 1\n0 line halkoa\n");
-  ASSERT_TRUE(parsed.script);
-  ScriptInput script(std::move(*parsed.script));
+  Result<InputScript> parsed = ParseInputScript("purnakka-input 1\n0 line halkoa\n");
+  ASSERT_TRUE(parsed);
+  ScriptInput script(std::move(*parsed));
   t.platform.AttachInput(&script);
   t.screen().Print("Kirjoita salasana");
   t.screen().EndLine();
