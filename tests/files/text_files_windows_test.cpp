@@ -37,8 +37,10 @@ TEST(ReplaceFileAtomicallyWindowsTest, LeavesAReadOnlyFileWhole) {
   const HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(ReplaceFileAtomically(path.string(), "new\r\n"), EACCES);
+  const Result<> whileHeld = ReplaceFileAtomically(path.string(), "new\r\n");
   ::CloseHandle(held);
+  ASSERT_FALSE(whileHeld);
+  EXPECT_EQ(whileHeld.failure().cause, EACCES);
   EXPECT_EQ(ReadFileText(path), "old\r\n");
   ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
