@@ -46,6 +46,7 @@ declare -A allowed=(
   [options]="$below_game backends game graphics"
   [app]="$below_game backends backends/headless backends/sdl backends/web backends/libretro game graphics combat arena frontend scenes driver options"
   [atlas_sheet]="$below_game backends backends/headless game graphics combat arena frontend scenes"
+  [generators]="$below_game backends game graphics options"
   [libretro]="$below_game backends backends/headless backends/libretro game graphics combat arena frontend scenes driver options app"
 )
 

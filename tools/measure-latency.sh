@@ -120,7 +120,7 @@ print('median %.1f ms, 95th percentile %.1f ms, %.1f to %.1f ms, %d presses '
 PY
 fi
 
-. "$top/tools/virtual-display.sh"
+. "$top/tests/support/virtual-display.sh"
 cp "$top/data/Data.dat" "$work/Data.dat"
 start_script >"$work/start.txt"
 (cd "$work" && exec "$native" --scale 1 --no-aspect --no-config --data "$work/Data.dat" \

@@ -12,7 +12,7 @@ case "${1:-}" in
   [0-9]*) seconds="$1"; shift ;;
 esac
 purnakka="${PURNAKKA:-$top/build/purnakka}"
-. "$top/tools/virtual-display.sh"
+. "$top/tests/support/virtual-display.sh"
 
 cp "$top/data/Data.dat" "$work/Data.dat"
 cd "$work"
