@@ -15,8 +15,8 @@ Usage: tools/measure.sh SUBCOMMAND [ARGUMENT]...
       SECONDS (default 10). The game starts in a scratch folder with the shipped Data.dat;
       --title skips the banner and the opening story with two Escapes, so that the figures are
       the title screen's (WARMUP=40 with --autoplay gets past the story to a level). The frame
-      times are those of --frame-hashes, the game's own clock, on which the window presents
-      each page: they show the pace the game keeps, not when the X server showed the page.
+      times are those of --frame-hashes: in a window, when each page was given to the X
+      server, on the backend's clock.
   page [SECONDS] [--title | --autoplay | --floor [--pads]] [--hidden] [PURNAKKA OPTION]...
       The page in headless Chromium, 1024 x 768, served as tools/serve-web.sh serves it: the
       same figures, the canvas updates a second, and the processor time of the renderer, GPU

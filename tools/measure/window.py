@@ -14,7 +14,7 @@ time.sleep(seconds)
 t1, c1 = time.monotonic(), ticks(game)
 with open(frames) as lines:
     times = [1000 * float(line.split()[2]) for line in lines if line.strip()]
-# The last SECONDS of the game's own clock.
+# The last SECONDS of the run.
 times = [t for t in times if t >= times[-1] - 1000 * seconds]
 print_frames(times)
 print('processor time: %.2f %% of one core' % share_of_a_core(c1 - c0, t1 - t0))
