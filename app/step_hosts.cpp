@@ -47,7 +47,7 @@ int RunInRealTime(ProgramSteps& steps, Platform& machine, Backend& clock) {
       case Wait::Kind::kRetrace:
         pacer.Stepped(wait);
         sleepUntil(wait.wake);
-        machine.Present();
+        machine.Present(clock.Now() - offset);
         sleepUntil(std::max(wait.wake, pacer.NextFrameDue() - kStepLead));
         break;
       case Wait::Kind::kHost:

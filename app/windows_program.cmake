@@ -8,7 +8,7 @@ add_custom_command(TARGET purnakka POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:SDL2::SDL2> $<TARGET_FILE_DIR:purnakka>)
 
 # The icon is drawn by the icon generator, built for Windows and run through the emulator.
-add_executable(icon_generator ${CMAKE_SOURCE_DIR}/tools/icon_generator.cpp)
+add_executable(icon_generator ${CMAKE_SOURCE_DIR}/generators/icon_generator.cpp)
 target_link_libraries(icon_generator PRIVATE purnakka_core)
 add_custom_command(
   OUTPUT ${PURNAKKA_WINDOWS_RESOURCES}/purnakka.ico

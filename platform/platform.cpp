@@ -51,9 +51,8 @@ void Platform::FlipPages(int drawPage, int shownPage) {
   flipPending_ = true;
 }
 
-void Platform::ShowFlippedPage() {
+void Platform::ShowFlippedPage(double inView) {
   flipPending_ = false;
-  const double inView = MachineTime();
   ShowCurrentPage();
   record_->FrameHash(framesPresented_, display_.shown(), inView);
 }
@@ -284,10 +283,10 @@ void Platform::End(int status) {
   wait_ = {Wait::Kind::kEnd, now_, status};
 }
 
-void Platform::Present() {
+void Platform::Present(std::optional<double> shownAt) {
   if (wait_.kind != Wait::Kind::kRetrace || !flipPending_) return;
   now_ = wait_.wake;
-  ShowFlippedPage();
+  ShowFlippedPage(shownAt ? *shownAt : MachineTime());
 }
 
 co::coroutine_handle<> Platform::EndWait() {

@@ -185,8 +185,9 @@ class Platform {
   // Where the game waits now.
   const Wait& wait() const { return wait_; }
   // Brings the page of a presented frame into view, as its retrace does: the host calls it when
-  // the wait's time has come (EndWait does, when the host has not).
-  void Present();
+  // the wait's time has come (EndWait does, when the host has not). A host on a real clock says
+  // when, in the machine's time, so that the frame hashes tell the pace a player saw.
+  void Present(std::optional<double> shownAt = std::nullopt);
   // The host comes back to the wait this much later than its time (a stopped process, a hidden
   // page): the machine's clock goes on from then, as a real clock would have.
   void Oversleep(double seconds) { wait_.wake += seconds; }
@@ -213,7 +214,7 @@ class Platform {
   void PumpInput(bool waiting);
   void Deliver(std::vector<InputEvent>& events, bool fromScriptOrPilot, bool waiting);
   void ShowCurrentPage();
-  void ShowFlippedPage();
+  void ShowFlippedPage(double inView);
   // F12: the page on view kept as a picture, and the player told where.
   void KeepPicture();
   void TakeScreenshotIfDue();

@@ -19,7 +19,7 @@ target=x86_64-w64-mingw32
   make g++ zlib1g-dev console-setup-linux googletest
 
 deps="$out/deps"
-toolchain="$top/tools/mingw-w64.cmake"
+toolchain="$top/cmake/mingw-w64.cmake"
 # What the cached libraries were built with: a change of recipe or compiler builds them anew.
 recipe="recipe 1; $($target-gcc-posix --version | head -1)"
 
@@ -120,7 +120,7 @@ echo "== the game for Windows"
 game="$out/game"
 cmake -S "$top" -B "$game" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DPURNAKKA_WINDOWS_PREFIX="$deps" \
   -DCMAKE_BUILD_TYPE=Release -DPURNAKKA_WARNINGS_AS_ERRORS=ON -DCMAKE_EXE_LINKER_FLAGS=-s \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$top/tools/wine-run.sh" >/dev/null
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$top/tests/support/wine-run.sh" >/dev/null
 cmake --build "$game" -j "$jobs"
 
 echo "== the zip"

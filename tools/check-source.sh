@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the rules that hold the source together: SDL appears only in the SDL backend's sources,
 # every folder includes only the layers below it, the formatting is clang-format's, and the whole
-# build (tests, tools, benchmarks) compiles without a warning.
+# build (tests, generators, benchmarks) compiles without a warning.
 #   tools/check-source.sh            all checks
 #   tools/check-source.sh --graph    print the include graph between folders and stop
 # PURNAKKA_CHECK_BUILD=0 leaves out the warning-free build (tools/test.sh's own build is one).
@@ -46,6 +46,7 @@ declare -A allowed=(
   [options]="$below_game backends game graphics"
   [app]="$below_game backends backends/headless backends/sdl backends/web backends/libretro game graphics combat arena frontend scenes driver options"
   [atlas_sheet]="$below_game backends backends/headless game graphics combat arena frontend scenes"
+  [generators]="$below_game backends game graphics options"
   [libretro]="$below_game backends backends/headless backends/libretro game graphics combat arena frontend scenes driver options app"
 )
 

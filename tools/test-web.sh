@@ -4,7 +4,7 @@
 # page as a player's app, and its picture against the native program's) and the tests that
 # matter most in a headless Firefox, and the site made again after a change to page.js alone.
 # Needs the native build in build/ (tools/test.sh makes it first). The figures of speed are the
-# measuring tools' (tools/measure-timedemo.sh, tools/measure-page.sh).
+# measuring tool's (tools/measure.sh timedemo, tools/measure.sh page).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/build-web.sh" "$top/build-web/site"

@@ -25,7 +25,7 @@ started=$SECONDS
 
 # Wine reads the arguments and the file names in the locale's encoding.
 export LC_ALL=C.UTF-8
-wine="$top/tools/wine-run.sh"
+wine="$top/tests/support/wine-run.sh"
 export WINEPREFIX="$out/wine"
 tested=$SECONDS
 
@@ -43,7 +43,7 @@ check() {  # check NAME FILE EXPECTED-FILE
   fi
 }
 
-. "$top/tools/virtual-display.sh"
+. "$top/tests/support/virtual-display.sh"
 folder="$work/Pelit ja äänet – Ωμέγα"
 mkdir -p "$folder"
 zip="$(ls "$out"/purnakka-*-windows-x86_64.zip)"

@@ -40,7 +40,7 @@ set(PURNAKKA_SITE_SOURCES ${PURNAKKA_WEB_DIR}/index.html ${PURNAKKA_WEB_DIR}/pag
     ${PURNAKKA_WEB_DIR}/service_worker.js ${PURNAKKA_WEB_DIR}/make_site.py)
 # The page's icons, drawn on the build machine like the font table.
 set(PURNAKKA_ICON_TOOL ${CMAKE_BINARY_DIR}/host/icon_generator)
-set(PURNAKKA_ICON_TOOL_SOURCES tools/icon_generator.cpp graphics/app_icon.cpp
+set(PURNAKKA_ICON_TOOL_SOURCES generators/icon_generator.cpp graphics/app_icon.cpp
     graphics/graphics_atlas.cpp graphics/opaque_runs.cpp outputs/png_writer.cpp
     outputs/output_file.cpp files/utf8_path.cpp)
 file(GLOB PURNAKKA_ART CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/graphics/art/*.inc)

@@ -7,8 +7,8 @@
 # Usage: retroarch_test.sh CORE INFO_DIR PROGRAM PAGE_HASH_TOOL SOURCE_DIR
 set -euo pipefail
 core="$1" info="$2" program="$3" tool="$4" source="$5"
-# shellcheck source=../../tools/virtual-display.sh
-. "$source/tools/virtual-display.sh"
+# shellcheck source=../support/virtual-display.sh
+. "$source/tests/support/virtual-display.sh"
 export HOME="$work/home"
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -9,7 +9,7 @@
 set -euo pipefail
 purnakka="$(realpath "$1")"
 top="$(cd "$(dirname "$0")/../.." && pwd)"
-. "$top/tools/virtual-display.sh"
+. "$top/tests/support/virtual-display.sh"
 # These runs are the desktop's, whose dialogs this test closes.
 unset PURNAKKA_DIALOGS
 

@@ -7,7 +7,7 @@
 # Usage: gamepad_test.sh GAMEPAD_DRIVER PURNAKKA DATA_DAT
 set -euo pipefail
 driver="$1" purnakka="$2" data="$3"
-. "$(dirname "$0")/../../tools/virtual-display.sh"
+. "$(dirname "$0")/../support/virtual-display.sh"
 fail() { echo "FAIL: $1"; echo "--- recorded"; cat "$work/game.txt"; echo "--- log"; cat "$work/window.log"; exit 1; }
 
 mkdir "$work/window" "$work/headless"

@@ -7,7 +7,7 @@
 # Usage: keys_test.sh PURNAKKA DATA_DAT
 set -euo pipefail
 purnakka="$1" data="$2"
-. "$(dirname "$0")/../../tools/virtual-display.sh"
+. "$(dirname "$0")/../support/virtual-display.sh"
 
 mkdir -p "$work/home/Pictures" "$work/run"
 cp "$data" "$work/run/Data.dat"

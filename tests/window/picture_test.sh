@@ -8,7 +8,7 @@
 # Usage: picture_test.sh PURNAKKA WINDOW_PICTURE DATA_DAT RECORDING
 set -euo pipefail
 purnakka="$(realpath "$1")" reader="$(realpath "$2")" data="$(realpath "$3")" recording="$4"
-. "$(dirname "$0")/../../tools/virtual-display.sh"
+. "$(dirname "$0")/../support/virtual-display.sh"
 
 # Compares the window with the picture until they agree, for ten seconds at most: the window
 # draws a new size when the X server has told it of the size.

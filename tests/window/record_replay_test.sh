@@ -5,7 +5,7 @@
 # Usage: record_replay_test.sh PURNAKKA DATA_DAT
 set -euo pipefail
 purnakka="$1" data="$2"
-. "$(dirname "$0")/../../tools/virtual-display.sh"
+. "$(dirname "$0")/../support/virtual-display.sh"
 
 mkdir "$work/window" "$work/headless"
 cp "$data" "$work/window/Data.dat"

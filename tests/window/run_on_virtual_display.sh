@@ -3,6 +3,6 @@
 # virtual game controllers are heard though the window may never get the focus.
 # Usage: run_on_virtual_display.sh PROGRAM [ARGUMENT]...
 set -euo pipefail
-. "$(dirname "$0")/../../tools/virtual-display.sh"
+. "$(dirname "$0")/../support/virtual-display.sh"
 export SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
 "$@"

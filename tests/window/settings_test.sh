@@ -7,7 +7,7 @@
 # Usage: settings_test.sh PURNAKKA DATA_DAT
 set -euo pipefail
 purnakka="$(realpath "$1")" data="$(realpath "$2")"
-. "$(dirname "$0")/../../tools/virtual-display.sh"
+. "$(dirname "$0")/../support/virtual-display.sh"
 conf="$XDG_CONFIG_HOME/purnakka/purnakka.conf"
 cp "$data" "$work/Data.dat"
 cd "$work"

@@ -5,7 +5,7 @@
 set -euo pipefail
 purnakka="$(realpath "$1")" data="$(realpath "$2")"
 VIRTUAL_SCREEN=800x600x24
-. "$(dirname "$0")/../../tools/virtual-display.sh"
+. "$(dirname "$0")/../support/virtual-display.sh"
 
 cp "$data" "$work/Data.dat"
 cd "$work"

@@ -5,7 +5,7 @@
 # Usage: window_test.sh PURNAKKA CLOSE_WINDOW DATA_DAT
 set -euo pipefail
 purnakka="$1" close_window="$2" data="$3"
-. "$(dirname "$0")/../../tools/virtual-display.sh"
+. "$(dirname "$0")/../support/virtual-display.sh"
 
 cp "$data" "$work/Data.dat"
 cd "$work"

@@ -1,62 +1,19 @@
-#!/usr/bin/env bash
-# Measures the page in Debian's headless Chromium, served on this machine as tools/serve-web.sh
-# serves it: the pages shown a second (the game's frames), the spread of their intervals, the
-# canvas updates a second, and the processor time of that Chromium's renderer, GPU and browser
-# processes (and of its other helpers), each as a share of one core.
-# Usage: tools/measure-page.sh [SECONDS] [--title | --autoplay | --floor [--pads]] [--hidden]
-#                              [PURNAKKA OPTION]...
-# The site is tools/build-web.sh's (SITE= names another); the browser has a fresh profile. The
-# first WARMUP seconds (default 2: loading and calibration) are left out of the figures. --title
-# skips the banner and the opening story with two Escapes; --autoplay runs the page with the
-# autopilot (WARMUP=40 gets past the opening story to a level); --hidden puts a blank tab in front
-# of the page before the figures are taken, so that they are a background tab's. --floor measures
-# instead what Chromium itself takes for the game's picture: tools/page_floor.html, which only
-# puts new rows on a 320 × 200 canvas like the page's, shown at the size the page gives its canvas
-# in this window (read from the page first, in a browser of its own), at the pace of play:
-# FLOOR_ROWS of them each frame (default 1, what any new picture costs; 200 the whole picture);
-# --pads has it read the game pads each frame too.
-set -euo pipefail
-top="$(cd "$(dirname "$0")/.." && pwd)"
-seconds=20
-case "${1:-}" in
-  [0-9]*) seconds="$1"; shift ;;
-esac
-site="${SITE:-$top/build-web/site}"
-[ -f "$site/index.html" ] || { echo "No site in $site: run tools/build-web.sh first" >&2; exit 1; }
+"""tools/measure.sh page: the page in headless Chromium, served as tools/serve-web.sh serves it:
+the pages shown a second (the game's frames), the spread of their intervals, the canvas updates
+a second, and the processor time of that Chromium's renderer, GPU and browser processes (and of
+its other helpers), each as a share of one core. With a floor ("floor" or "pads") it measures
+page_floor.html instead, at the size the page gives its canvas in this window.
+Arguments: ADDRESS SECONDS WARMUP HIDDEN(0|1) WORK FLOOR("", floor, pads) [PURNAKKA OPTION]..."""
+import os
+import statistics
+import sys
+import time
+import urllib.parse
 
-work="$(mktemp -d)"
-server=""
-cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A copy of the site with the title script beside the page, as a link's files are.
-cp -r "$site" "$work/site"
-printf 'purnakka-input 1\n0 key escape\n1 key escape\n' >"$work/site/title.txt"
-cp "$top/tools/page_floor.html" "$work/site/floor.html"
-hidden=0
-floor=""
-args=()
-for a in "$@"; do
-  case "$a" in
-    --title) args+=(--input title.txt) ;;
-    --hidden) hidden=1 ;;
-    --floor) floor="${floor:-floor}" ;;
-    --pads) floor=pads ;;
-    *) args+=("$a") ;;
-  esac
-done
-"$top/tools/serve-web.sh" "$work/site" 0 >"$work/server.log" &
-server=$!
-for _ in $(seq 100); do grep -q ' at ' "$work/server.log" 2>/dev/null && break; sleep 0.1; done
-address="$(sed -n 's/.* at //p' "$work/server.log")"
-
-/usr/bin/python3 - "$address" "$seconds" "${WARMUP:-2}" "$hidden" "$work" "$floor" "${args[@]}" <<'PY'
-import os, statistics, sys, time, urllib.parse
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+
+from figures import print_frames, share_of_a_core, ticks
 
 address, seconds, warmup, hidden, work, floor = sys.argv[1], float(sys.argv[2]), \
     float(sys.argv[3]), sys.argv[4] == '1', sys.argv[5], sys.argv[6]
@@ -130,8 +87,6 @@ driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
 """})
 driver.get(url)
 
-HZ = os.sysconf('SC_CLK_TCK')
-
 def descendants(pid):
     children = {}
     for entry in os.listdir('/proc'):
@@ -159,13 +114,11 @@ def kind(pid):
             return {'renderer': 'renderer', 'gpu-process': 'GPU'}.get(w[7:], 'other')
     return 'browser' if os.path.basename(words[0]).startswith('chrom') else 'other'
 
-def ticks():
+def browser_ticks():
     found = {}
     for pid in descendants(service.process.pid):
         try:
-            with open('/proc/%d/stat' % pid) as stat:
-                fields = stat.read().rsplit(')', 1)[1].split()
-            found[pid] = (kind(pid), int(fields[11]) + int(fields[12]))
+            found[pid] = (kind(pid), ticks(pid))
         except OSError:
             pass
     return found
@@ -182,9 +135,9 @@ try:
         time.sleep(1)
         driver.switch_to.new_window('tab')  # in front from now on
     time.sleep(warmup)
-    t0, c0 = time.monotonic(), ticks()
+    t0, c0 = time.monotonic(), browser_ticks()
     time.sleep(seconds)
-    t1, c1 = time.monotonic(), ticks()
+    t1, c1 = time.monotonic(), browser_ticks()
     driver.switch_to.window(page)
     shown, rows, drawn, visible = driver.execute_script(
         'return [window.shownAt, window.rowsShown, window.drawnAt, window.visibleAt]')
@@ -199,10 +152,7 @@ rows = [r for t, r in zip(shown, rows) if start <= t <= end]
 times = [t for t in shown if start <= t <= end]
 drawn = len([t for t in drawn if start <= t <= end])
 if len(times) >= 2:
-    gaps = [b - a for a, b in zip(times, times[1:])]
-    print('frames per second: %.2f' % ((len(times) - 1) / (times[-1] - times[0]) * 1000))
-    print('frame interval: mean %.2f ms, standard deviation %.3f ms, min %.2f ms, max %.2f ms' %
-          (statistics.mean(gaps), statistics.pstdev(gaps), min(gaps), max(gaps)))
+    print_frames(times)
 else:
     print('frames per second: %.2f' % (len(times) / span))
 print('canvas updates per second: %.2f' % (drawn / span))
@@ -211,9 +161,8 @@ if rows:
 use = {'renderer': 0.0, 'GPU': 0.0, 'browser': 0.0, 'other': 0.0}
 for pid, (what, used) in c1.items():
     earlier = c0.get(pid)
-    use[what] += 100.0 * (used - (earlier[1] if earlier else 0)) / HZ / span
+    use[what] += share_of_a_core(used - (earlier[1] if earlier else 0), span)
 together = use['renderer'] + use['GPU'] + use['browser']
 print('processor time: renderer %.2f %%, GPU %.2f %%, browser %.2f %% of one core; '
       'together %.2f %% (other helpers %.2f %%)' %
       (use['renderer'], use['GPU'], use['browser'], together, use['other']))
-PY

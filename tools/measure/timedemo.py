@@ -1,34 +1,12 @@
-#!/usr/bin/env bash
-# The recorded game's timedemo natively and in the page, in turn, ROUNDS times (default 5). Each
-# round runs the native program three times and keeps the middle figure, then for each browser
-# asked for the page in it headless with a fresh profile (a player's first visit: the browser
-# compiles the program while the game runs), then the page again in that browser (a later visit
-# while it still runs: Chromium keeps the compiled program in memory), then once more in a new
-# browser on the same profile (a visit after the browser was closed). It gives each one's frames
-# a second and the page's over the native one's; the medians come last.
-# Usage: tools/measure-timedemo.sh [--browser chromium|firefox|chromium-no-jspi]... [ROUNDS]
-#                                  [SCRIPT]
-# --browser may be given more than once, to measure them in one run (default: chromium alone);
-# chromium-no-jspi is a Chromium whose pages lack JSPI, as a browser without it.
-# The site is tools/build-web.sh's (SITE= names another), the native program build/purnakka
-# (NATIVE= another); SCRIPT defaults to tests/data/autopilot-game.txt.
-set -euo pipefail
-top="$(cd "$(dirname "$0")/.." && pwd)"
-browsers=()
-while [ "${1:-}" = --browser ]; do
-  [ $# -ge 2 ] || { echo "--browser needs chromium, firefox or chromium-no-jspi" >&2; exit 2; }
-  browsers+=("$2")
-  shift 2
-done
-[ ${#browsers[@]} -gt 0 ] || browsers=(chromium)
-rounds="${1:-5}"
-script="${2:-tests/data/autopilot-game.txt}"
-site="${SITE:-$top/build-web/site}"
-native="${NATIVE:-$top/build/purnakka}"
-[ -f "$site/index.html" ] || { echo "No site in $site: run tools/build-web.sh first" >&2; exit 1; }
-[ -x "$native" ] || { echo "No native program $native: build it first" >&2; exit 1; }
+"""tools/measure.sh timedemo: the recorded game's timedemo natively and in the page, in turn.
 
-exec /usr/bin/python3 - "$site" "$native" "$top" "$rounds" "$script" "${browsers[@]}" <<'PY'
+Each round runs the native program three times and keeps the middle figure, then for each
+browser asked for the page in it headless with a fresh profile (a player's first visit: the
+browser compiles the program while the game runs), then the page again in that browser (a later
+visit while it still runs: Chromium keeps the compiled program in memory), then once more in a
+new browser on the same profile (a visit after the browser was closed). It gives each one's
+frames a second and the page's over the native one's; the medians come last.
+Arguments: SITE NATIVE SOURCE ROUNDS SCRIPT BROWSER..."""
 import os, re, statistics, sys
 sys.path.insert(0, os.path.join(sys.argv[3], 'tests', 'web'))
 rounds, script, browsers = int(sys.argv[4]), sys.argv[5], sys.argv[6:]
@@ -41,7 +19,7 @@ VISITS = ('first visit', 'later visit', 'after restart')
 def speed(printed):
     found = re.search(r'^timedemo frames=(\d+) seconds=[0-9.]+ fps=(\d+)$', printed.strip())
     if not found:
-        sys.exit('measure-timedemo: no timedemo line in %r' % printed)
+        sys.exit('measure timedemo: no timedemo line in %r' % printed)
     return int(found.group(1)), int(found.group(2))
 
 
@@ -49,10 +27,10 @@ def play(browser, frames):
     """The page's frames a second, on the browser's next visit."""
     browser.open(site, '--timedemo ' + script)
     if browser.wait_for_exit() != 'exit 0':
-        sys.exit('measure-timedemo: the page ended with ' + browser.driver.title)
+        sys.exit('measure timedemo: the page ended with ' + browser.driver.title)
     in_page_frames, fps = speed(browser.stdout())
     if in_page_frames != frames:
-        sys.exit('measure-timedemo: the page played %d frames, the native program %d'
+        sys.exit('measure timedemo: the page played %d frames, the native program %d'
                  % (in_page_frames, frames))
     return fps
 
@@ -60,7 +38,7 @@ def play(browser, frames):
 try:
     kinds = {name: browser_kind(name) for name in browsers}
 except ValueError as error:
-    sys.exit('measure-timedemo: %s' % error)
+    sys.exit('measure timedemo: %s' % error)
 site = Site()
 ratios = {name: [[] for _ in VISITS] for name in browsers}
 print('%-6s %-16s %8s %14s %14s %14s' % (('round', 'browser', 'native') + VISITS))
@@ -89,4 +67,3 @@ for name in browsers:
           % (name, script, frames) +
           ', '.join('%s %.2f×' % (visit, statistics.median(kept))
                     for visit, kept in zip(VISITS, ratios[name])))
-PY

@@ -2,9 +2,9 @@
 # Runs a Windows program under wine (64-bit), quietly, in the Windows build's own wine folder
 # (build-windows/wine, made on first use; WINEPREFIX names another): the emulator of the cross
 # build and of its tests.
-# Usage: tools/wine-run.sh PROGRAM.exe [ARGUMENT]...
+# Usage: tests/support/wine-run.sh PROGRAM.exe [ARGUMENT]...
 set -euo pipefail
-top="$(cd "$(dirname "$0")/.." && pwd)"
+top="$(cd "$(dirname "$0")/../.." && pwd)"
 export WINEPREFIX="${WINEPREFIX:-$top/build-windows/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No .NET or browser engine to install into a fresh wine folder.
