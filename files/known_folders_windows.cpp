@@ -7,6 +7,8 @@
 
 #include <system_error>
 
+#include "files/filled_to_fit.h"
+
 namespace purnakka {
 
 namespace fs = std::filesystem;
@@ -24,17 +26,11 @@ fs::path KnownFolder(REFKNOWNFOLDERID id) {
 }  // namespace
 
 fs::path ProgramFile() {
-  std::wstring name(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length =
-        ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
-    if (length == 0) return {};
-    if (length < name.size()) {
-      name.resize(length);
-      return name;
-    }
-    name.resize(name.size() * 2);  // cut off: a longer path than MAX_PATH
-  }
+  // A path longer than MAX_PATH is cut off to the buffer's size, whose last place holds the end.
+  return FilledToFit<wchar_t>(MAX_PATH, [](wchar_t* buffer, std::size_t room) {
+    return static_cast<std::size_t>(
+        ::GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(room)));
+  });
 }
 
 fs::path UserDataFolder() {

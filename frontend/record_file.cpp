@@ -53,6 +53,15 @@ Task<std::unique_ptr<RecordLock>> HoldRecord(Game& game) {
 Task<> ReadRecord(Game& game) {
   Platform& machine = game.platform;
   const PlatformSettings& settings = machine.settings();
+  // A run played back to a frame of an earlier one takes the record as that run took it.
+  if (machine.ReplaysRecord()) {
+    std::optional<std::string> bytes = machine.ReplayedRecordRead();
+    const ParsedRecord parsed = bytes ? ParseRecord(*bytes) : ParsedRecord{};
+    if (!parsed.record) co_await machine.FatalError(kPastEnd, "the replayed run read no record");
+    TakeRecord(game.state, *parsed.record);
+    game.recordBytes = machine.NoteRecordRead(std::move(bytes));
+    co_return;
+  }
   RecordCheck check = CheckRecordFile(settings, Mending::kLater);
   if (check.mend) {
     // Mended under the record's lock, which the page's browser gives in its own time.
@@ -62,7 +71,7 @@ Task<> ReadRecord(Game& game) {
   if (!check.bytes) co_await machine.FatalError(check.fault, check.detail);
   if (!check.notice.empty()) machine.Tell(check.notice);
   TakeRecord(game.state, *ParseRecord(*check.bytes).record);
-  game.recordBytes = std::move(check.bytes);
+  game.recordBytes = machine.NoteRecordRead(std::move(check.bytes));
 }
 
 Task<> WriteRecord(Game& game) {
@@ -71,11 +80,15 @@ Task<> WriteRecord(Game& game) {
   GameState& s = game.state;
   Platform& machine = game.platform;
   const std::string& path = machine.dataFile();
-  std::unique_ptr<RecordLock> lock = co_await HoldRecord(game);
+  // A run played back to a frame of an earlier one finds what that run found, and writes nothing.
+  const bool replayed = machine.ReplaysRecord();
+  std::unique_ptr<RecordLock> lock;
+  if (!replayed) lock = co_await HoldRecord(game);
   std::string fault, detail, told;
   // Read again under the lock: the bytes this copy last saw there mean that no other copy has
   // written since, and the record goes out as it always did.
-  const std::optional<std::string> onDisk = ReadWholeFile(path);
+  const std::optional<std::string> onDisk =
+      machine.NoteRecordRead(replayed ? machine.ReplayedRecordRead() : ReadWholeFile(path));
   if (game.recordBytes && onDisk && *onDisk != *game.recordBytes) {
     if (const ParsedRecord parsed = ParseRecord(*onDisk); parsed.record) {
       // Another copy wrote meanwhile.
@@ -84,6 +97,8 @@ Task<> WriteRecord(Game& game) {
       fault = parsed.fault;
       detail = "another program left the record file " + Absolute(path) +
                " unreadable; it is left as it is, and this game's result is not kept";
+    } else if (replayed) {
+      // that run moved it aside
     } else if (const std::string aside = MoveAside(path, fault, detail); !aside.empty()) {
       told = "another program left the record file " + Absolute(path) +
              " unreadable: it is kept as " + aside + ", and this game's record takes its place";
@@ -91,7 +106,7 @@ Task<> WriteRecord(Game& game) {
   }
   const std::string out = RecordBytes(RecordOf(s));
   // Written beside and renamed over the old file: a failed write leaves the old record whole.
-  if (fault.empty()) {
+  if (fault.empty() && !replayed) {
     if (const int error = ReplaceFileAtomically(path, out); error != 0) {
       fault = WriteFault(error);
       detail = "the record file " + Absolute(path) + " cannot be replaced; it is left as it was";

@@ -1,5 +1,6 @@
 #include "host_input/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -141,6 +142,11 @@ bool ScriptInput::TakeClock(float& value) {
     }
   }
   return false;
+}
+
+void ScriptInput::Resume(Position at) {
+  next_ = std::min(at.next, script_.events.size());
+  nextClock_ = std::min(at.nextClock, script_.events.size());
 }
 
 bool ScriptInput::Exhausted() const {

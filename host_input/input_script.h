@@ -59,6 +59,12 @@ class ScriptInput final : public InputSource {
   bool Exhausted() const override;
   bool HasSeed() const override { return script_.seed.has_value(); }
   unsigned Seed() const override { return script_.seed.value_or(0); }
+  // How far the script has been played, to go on from there in another run (a saved state).
+  struct Position {
+    std::size_t next = 0, nextClock = 0;
+  };
+  Position position() const { return {next_, nextClock_}; }
+  void Resume(Position at);
 
  private:
   InputScript script_;

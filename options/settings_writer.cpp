@@ -115,7 +115,14 @@ std::string WithSettings(std::string_view text,
     pending.erase(it);
   }
   if (pending.empty()) return out;
-  if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += lineEnd;
+  // A carriage return alone ends no line for the reader: a file that ends in one (cut short
+  // after it) gets its line feed, and the added lines the pair.
+  if (lineEnd == "\r") lineEnd = "\r\n";
+  if (!out.empty() && out.back() == '\r') {
+    out += '\n';
+  } else if (!out.empty() && out.back() != '\n') {
+    out += lineEnd;
+  }
   // Added in the order asked, not the order of the names.
   for (const auto& [name, value] : settings) {
     if (!pending.count(name)) continue;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace purnakka {
@@ -15,10 +16,14 @@ class OutputFile : public std::ostream {
   OutputFile& operator=(const OutputFile&) = delete;
 
   bool Open(const std::string& path);
+  // Kept in memory instead, as text(): what a run keeps of itself to be played back.
+  void OpenInMemory() { rdbuf(&text_); }
+  std::string text() const { return text_.str(); }
   bool is_open() const { return rdbuf() != nullptr; }
 
  private:
   std::filebuf file_;
+  std::stringbuf text_;
 };
 
 }  // namespace purnakka

@@ -14,8 +14,12 @@ std::uint64_t HashPage(const Page& page) {
 }
 
 RunRecord::RunRecord(const std::string& recordFile, const std::string& traceFile,
-                     const std::string& frameHashFile)
+                     const std::string& frameHashFile, bool keepRecording)
     : recordFile_(recordFile), traceFile_(traceFile), frameHashFile_(frameHashFile) {
+  if (keepRecording) {
+    kept_ = std::make_unique<ScriptRecorder>();
+    kept_->OpenInMemory();
+  }
   if (!recordFile.empty()) {
     recorder_ = std::make_unique<ScriptRecorder>();
     if (!recorder_->Open(recordFile)) {
@@ -33,6 +37,7 @@ RunRecord::RunRecord(const std::string& recordFile, const std::string& traceFile
 
 template <typename Write>
 void RunRecord::Record(Write write) {
+  if (kept_) write(*kept_);
   if (!recorder_ || recordFailed_) return;
   write(*recorder_);
   Check(recorder_->ok(), recordFailed_, "recording", recordFile_);

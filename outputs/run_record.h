@@ -21,8 +21,10 @@ class RunRecord {
   // Opens the files named (an empty name: not written); `refused` says when one cannot be opened,
   // and the program then does not start. A write that fails later is said once on standard error,
   // and the file is written no further.
+  // `keepRecording`: the input script is also kept in memory, as kept(), whether or not a file
+  // is named for it.
   RunRecord(const std::string& recordFile, const std::string& traceFile,
-            const std::string& frameHashFile);
+            const std::string& frameHashFile, bool keepRecording = false);
 
   // The input script.
   void Seed(std::uint32_t seed);
@@ -30,6 +32,8 @@ class RunRecord {
   void Line(std::int64_t frame, const std::string& cp437Text);
   void Clock(std::int64_t frame, float value);
   void Quit(std::int64_t frame);
+  // The input script kept in memory so far; empty when none is kept.
+  std::string kept() const { return kept_ ? kept_->text() : std::string(); }
 
   void Trace(std::string_view line);
   // The frame, a hash of the page now on view and the machine's time when it came into view.
@@ -49,6 +53,7 @@ class RunRecord {
 
   std::string refused_;
   std::unique_ptr<ScriptRecorder> recorder_;
+  std::unique_ptr<ScriptRecorder> kept_;
   OutputFile trace_;
   OutputFile frameHashes_;
   std::string recordFile_, traceFile_, frameHashFile_;

@@ -8,11 +8,24 @@
 
 namespace purnakka {
 
+namespace {
+
+void WriteHeader(std::ostream& out) {
+  out << kInputScriptHeader << "\n# recorded by purnakka\n";
+  out.flush();
+}
+
+}  // namespace
+
 bool ScriptRecorder::Open(const std::string& path) {
   if (!out_.Open(path)) return false;
-  out_ << kInputScriptHeader << "\n# recorded by purnakka\n";
-  out_.flush();
+  WriteHeader(out_);
   return out_.good();
+}
+
+void ScriptRecorder::OpenInMemory() {
+  out_.OpenInMemory();
+  WriteHeader(out_);
 }
 
 void ScriptRecorder::WriteSeed(std::uint32_t seed) {

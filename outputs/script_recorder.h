@@ -12,6 +12,9 @@ namespace purnakka {
 class ScriptRecorder {
  public:
   bool Open(const std::string& path);
+  // The script kept in memory, as text().
+  void OpenInMemory();
+  std::string text() const { return out_.text(); }
   void WriteSeed(std::uint32_t seed);
   void WriteKey(std::int64_t frame, const std::string& key);
   void WriteLine(std::int64_t frame, const std::string& cp437Text);

@@ -23,7 +23,7 @@ Platform::Platform(Backend& backend, PlatformSettings settings)
   speed_ = settings_.speedPercent / 100.0;
   startTimeOfDay_ = backend_.StartTimeOfDay();
   record_ = std::make_unique<RunRecord>(settings_.recordFile, settings_.traceFile,
-                                        settings_.frameHashFile);
+                                        settings_.frameHashFile, settings_.keepJournal);
 }
 
 Platform::~Platform() = default;
@@ -192,9 +192,11 @@ Task<std::string> Platform::LineInput() {
         continue;
       }
       done = line.Key(key);
+      if (settings_.keepJournal) typedKeys_.push_back(key);
       ShowCurrentPage();
     }
     typing_ = false;
+    typedKeys_.clear();
     backend_.TypingLine(false);
     display_.EndLine();
     ShowCurrentPage();
@@ -251,6 +253,23 @@ double Platform::NextRetrace() {
   const double period = 1.0 / (kRetraceHz * speed_);
   const double phase = std::fmod(now, period);
   return phase < kRetraceSeconds / speed_ ? now : now - phase + period;
+}
+
+// --- the record file as the run reads it, and the run's journal
+
+std::optional<std::string> Platform::ReplayedRecordRead() {
+  if (!settings_.replayedRecordReads || replayedReads_ >= settings_.replayedRecordReads->size())
+    return std::nullopt;
+  return (*settings_.replayedRecordReads)[replayedReads_++];
+}
+
+std::optional<std::string> Platform::NoteRecordRead(std::optional<std::string> bytes) {
+  if (settings_.keepJournal) recordReads_.push_back(bytes);
+  return bytes;
+}
+
+RunJournal Platform::journal() const {
+  return {record_->kept(), recordReads_, typedKeys_};
 }
 
 // --- the waits, and the host's side of them

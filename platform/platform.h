@@ -42,6 +42,23 @@ struct PlatformSettings {
   std::string recordFile;
   std::string frameHashFile;
   KeyBindings keys;  // the keyboard's keys for the game's actions; the game's own by default
+  // Keeps what it takes to play the run back to any of its frames (Platform::journal).
+  bool keepJournal = false;
+  // This run plays an earlier one back to one of its frames (a saved state): the record's bytes
+  // are those that run read (RunJournal::recordReads), and no record file is read, locked or
+  // written until Platform::EndRecordReplay.
+  std::optional<std::vector<std::optional<std::string>>> replayedRecordReads;
+};
+
+// What it takes to play a run back to any of its frames: the game is deterministic, so what
+// reached it and what it read are enough.
+struct RunJournal {
+  std::string recording;  // the run's own recording, as --record writes it
+  // The record's bytes as the run read them: as it took them at its start, then as it found them
+  // on disk at each write (nothing: no file there).
+  std::vector<std::optional<std::string>> recordReads;
+  // The keys of the line being typed, which a recording holds only once the line ends.
+  std::vector<std::string> typing;
 };
 
 // Where the game waits, for the host that runs it a step at a time (see Platform::EndWait).
@@ -152,6 +169,18 @@ class Platform {
   struct HostWaiting;
   HostWaiting WaitForHost();
 
+  // --- the record file as the run reads it, and the run's journal
+  // A run that plays an earlier one back (PlatformSettings::replayedRecordReads) takes the
+  // record's bytes from that run's reads, in turn (nothing when none is left), and touches no
+  // record file; from EndRecordReplay on it is a run of its own.
+  bool ReplaysRecord() const { return settings_.replayedRecordReads.has_value(); }
+  std::optional<std::string> ReplayedRecordRead();
+  void EndRecordReplay() { settings_.replayedRecordReads.reset(); }
+  // The record's bytes as the run read them (or took them from a replay), noted in the journal.
+  std::optional<std::string> NoteRecordRead(std::optional<std::string> bytes);
+  // The journal so far; empty unless the settings keep one.
+  RunJournal journal() const;
+
   // --- the host's side
   // Where the game waits now.
   const Wait& wait() const { return wait_; }
@@ -214,6 +243,9 @@ class Platform {
   bool screenshotFailed_ = false;
   bool flipPending_ = false;           // a flipped page waits for the retrace to come into view
   std::unique_ptr<RunRecord> record_;  // the input script, trace and frame hashes written
+  std::vector<std::optional<std::string>> recordReads_;  // as the journal keeps them
+  std::size_t replayedReads_ = 0;                        // those taken from a replay
+  std::vector<std::string> typedKeys_;                   // of the line being typed
 };
 
 // The waits, as the game's routines co_await them.

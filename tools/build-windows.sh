@@ -7,7 +7,8 @@
 # apt-get source through a sources list and lists of this folder's own; the machine's apt setup
 # is left alone) into build-windows/deps; PURNAKKA_WINDOWS_REFRESH=1 fetches and builds them
 # again. Two runs on one commit give the same zip, byte for byte.
-# Usage: tools/build-windows.sh
+# Usage: tools/build-windows.sh [--libraries]   (--libraries: the libraries alone, as the test
+#        command builds them beside its other work)
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 out="$top/build-windows"
@@ -113,6 +114,7 @@ if [ "${PURNAKKA_WINDOWS_REFRESH:-0}" = 1 ] || [ ! -f "$deps/stamp" ] ||
   build_deps
   echo "   built in $((SECONDS - started)) s: $(tr '\n' ' ' <"$deps/versions")"
 fi
+[ "${1:-}" = --libraries ] && exit 0
 
 echo "== the game for Windows"
 game="$out/game"

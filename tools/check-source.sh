@@ -35,6 +35,7 @@ declare -A allowed=(
   [backends/headless]="$below_game backends"
   [backends/sdl]="$below_game backends"
   [backends/web]="$below_game backends"
+  [backends/libretro]="$below_game backends"
   [game]="$below_game"
   [graphics]="$below_game game"
   [combat]="$below_game game graphics"
@@ -43,8 +44,9 @@ declare -A allowed=(
   [scenes]="$below_game game graphics combat"
   [driver]="$below_game game graphics combat arena frontend scenes"
   [options]="$below_game backends game graphics"
-  [app]="$below_game backends backends/headless backends/sdl backends/web game graphics combat arena frontend scenes driver options"
+  [app]="$below_game backends backends/headless backends/sdl backends/web backends/libretro game graphics combat arena frontend scenes driver options"
   [atlas_sheet]="$below_game backends backends/headless game graphics combat arena frontend scenes"
+  [libretro]="$below_game backends backends/headless backends/libretro game graphics combat arena frontend scenes driver options app"
 )
 
 # Single includes that cross the layers, each with its reason.

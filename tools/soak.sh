@@ -29,40 +29,59 @@ storm() {
   }'
 }
 
-failures=0
-total=0
-check() {  # name, directory
-  local name="$1" dir="$2" status=0
-  total=$((total + 1))
+# One run and the read of the record it left; what went wrong goes to its folder's verdict, so
+# that runs side by side (PURNAKKA_SOAK_JOBS at a time, the processors by default) report in
+# their order.
+soak_one() {
+  local i="$1" kind="$2" dir="$work/$2-$1" status=0 args
+  mkdir -p "$dir"
+  echo "FAIL: $kind run $i stopped short" >"$dir/verdict"
+  cp "$top/data/Data.dat" "$dir/Data.dat"
+  if [ "$kind" = autopilot ]; then
+    args=(--autoplay --seed "$i")
+    [ $((i % 4)) -eq 0 ] && args=(--autoplay-password "  halkoa  " --seed "$i")
+  else
+    storm "$i" "$frames" >"$dir/storm.txt"
+    args=(--input "$dir/storm.txt" --seed "$i")
+  fi
+  (cd "$dir" && "$purnakka" --headless --frames "$frames" "${args[@]}" \
+      --trace trace.txt >/dev/null 2>errors.log) || status=$?
+  if [ "$status" -ne 0 ]; then
+    { echo "FAIL: $kind run $i ended with status $status"; tail -n 20 "$dir/errors.log"; } >"$dir/verdict"
+    return
+  fi
   # The record left behind must be whole: the next run reads it at start-up.
   (cd "$dir" && "$purnakka" --headless --seed 1 --frames 900 >/dev/null 2>"$dir/reread.log") || status=$?
   if [ "$status" -ne 0 ]; then
-    echo "FAIL: $name left a Data.dat that cannot be read"; cat "$dir/reread.log"; failures=$((failures + 1))
+    { echo "FAIL: $kind run $i left a Data.dat that cannot be read"; cat "$dir/reread.log"; } >"$dir/verdict"
+    return
   fi
+  rm "$dir/verdict"
 }
 
+jobs="${PURNAKKA_SOAK_JOBS:-$(nproc)}"
+running=0
 for i in $(seq 1 "$runs"); do
   for kind in autopilot storm; do
-    dir="$work/$kind-$i"
-    mkdir -p "$dir"
-    cp "$top/data/Data.dat" "$dir/Data.dat"
-    if [ "$kind" = autopilot ]; then
-      args=(--autoplay --seed "$i")
-      [ $((i % 4)) -eq 0 ] && args=(--autoplay-password "  halkoa  " --seed "$i")
-    else
-      storm "$i" "$frames" >"$dir/storm.txt"
-      args=(--input "$dir/storm.txt" --seed "$i")
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
     fi
-    status=0
-    (cd "$dir" && "$purnakka" --headless --frames "$frames" "${args[@]}" \
-        --trace trace.txt >/dev/null 2>errors.log) || status=$?
-    if [ "$status" -ne 0 ]; then
-      echo "FAIL: $kind run $i ended with status $status"; tail -n 20 "$dir/errors.log"
-      failures=$((failures + 1)); total=$((total + 1)); continue
-    fi
-    check "$kind run $i" "$dir"
+    soak_one "$i" "$kind" &
+    running=$((running + 1))
   done
 done
-games=$(cat "$work"/*/trace.txt | grep -c '^game ' || true)
+wait
+failures=0
+total=0
+for i in $(seq 1 "$runs"); do
+  for kind in autopilot storm; do
+    total=$((total + 1))
+    [ -f "$work/$kind-$i/verdict" ] || continue
+    cat "$work/$kind-$i/verdict"
+    failures=$((failures + 1))
+  done
+done
+games=$(cat "$work"/*/trace.txt 2>/dev/null | grep -c '^game ' || true)
 echo "soak: $total runs of up to $frames frames, $games games finished, $failures failures"
 [ "$failures" -eq 0 ]

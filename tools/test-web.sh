@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The browser build and its tests: the site built with emscripten, its unit tests and the
-# recorded game's replay under node, then the page in a real headless Chromium (the game, and the
-# page as a player's app) and the tests that matter most in a headless Firefox, the timedemo's
-# speed there beside the native one's, what Chromium itself takes for a picture like the game's,
-# and the site made again after a change to page.js alone. Needs the native build in build/
-# (tools/test.sh makes it first).
+# recorded game's replay under node, then the page in a real headless Chromium (the game, the
+# page as a player's app, and its picture against the native program's) and the tests that
+# matter most in a headless Firefox, and the site made again after a change to page.js alone.
+# Needs the native build in build/ (tools/test.sh makes it first). The figures of speed are the
+# measuring tools' (tools/measure-timedemo.sh, tools/measure-page.sh).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/build-web.sh" "$top/build-web/site"
@@ -16,12 +16,10 @@ echo "== the page in Chromium"
 /usr/bin/python3 "$top/tests/web/browser_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
 echo "== the page as a player's app"
 /usr/bin/python3 "$top/tests/web/page_app_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
+echo "== what the page shows, against the native program's pictures"
+/usr/bin/python3 "$top/tests/web/picture_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
 echo "== the page in Firefox, through its own WebDriver BiDi: it plays, replays, keeps the record, plays offline"
 /usr/bin/python3 "$top/tests/web/firefox_test.py" "$top/build-web/site" "$top/build/purnakka" "$top"
-echo "== the recorded game's timedemo natively, and in the page on a first visit, a later one and one after a restart"
-"$top/tools/measure-timedemo.sh" 3
-echo "== what Chromium itself takes for as many new rows as play shows, the pads read (a short run)"
-FLOOR_ROWS=141 "$top/tools/measure-page.sh" 5 --floor --pads
 echo "== the site made again after a change to page.js alone"
 "$top/tests/web/site_rebuild_test.sh" "$top" "$top/build-web"
 for file in purnakka.wasm purnakka.js; do

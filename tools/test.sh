@@ -6,6 +6,11 @@
 # target (the same commit always gives the same result), and a soak of whole headless games
 # under the sanitizers. PURNAKKA_QUICK=1 runs the normal build's tests only; PURNAKKA_FUZZ_RUNS
 # and PURNAKKA_SOAK_RUNS set how long the others run. Open-ended fuzzing: tools/fuzz.sh SECONDS.
+#
+# The work that keeps one processor busy goes on beside the rest: the Windows build's libraries
+# (fetched and built while the sanitizer and browser builds run), and the fuzz targets, one at a
+# time (while the browser tests, which mostly wait, run). Their output is kept in build/gate/ and
+# shown when they end; the test command ends when all of it has, and fails if any of it did.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -13,29 +18,75 @@ jobs="$(nproc)"
 
 echo "== build and test"
 # Warnings stop it, and the benchmarks are built too: this is also the source checks' build.
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The tests are turned on whatever configured build/ before (tools/play.sh leaves them out), and
+# a ctest that finds no test fails.
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPURNAKKA_TESTS=ON \
   -DPURNAKKA_WARNINGS_AS_ERRORS=ON -DPURNAKKA_BENCHMARKS=ON >/dev/null
 cmake --build "$top/build" -j "$jobs"
-ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+ctest --test-dir "$top/build" --output-on-failure --no-tests=error -j "$jobs"
 [ "${PURNAKKA_QUICK:-0}" = 1 ] && exit 0
+
+gate="$top/build/gate"
+rm -rf "$gate"
+mkdir -p "$gate"
+declare -A beside=()
+# beside NAME COMMAND...: runs the command (or function) in the background, at a lower
+# priority, its output in build/gate/NAME.log.
+beside() {
+  local name="$1"
+  shift
+  (
+    renice -n 10 "$BASHPID" >/dev/null
+    "$@"
+  ) >"$gate/$name.log" 2>&1 &
+  beside[$name]=$!
+}
+# joined NAME: waits for it and shows what it said; fails when it did.
+joined() {
+  local status=0
+  wait "${beside[$1]}" || status=$?
+  unset "beside[$1]"
+  echo "== $1 (beside the rest)"
+  cat "$gate/$1.log"
+  [ "$status" -eq 0 ] || echo "$1: FAILED with status $status"
+  return "$status"
+}
+# What still runs beside is stopped, with all it started, when the test command ends early.
+stop_tree() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do stop_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
+trap 'for pid in "${beside[@]}"; do stop_tree "$pid"; done' EXIT
+
+PURNAKKA_JOBS=1 beside windows-libraries "$top/tools/build-windows.sh" --libraries
 
 echo "== source checks"
 PURNAKKA_CHECK_BUILD=0 "$top/tools/check-source.sh"
+
+echo "== the sanitizer build, which also builds the fuzz targets"
+# One clang build for both: the tests and the program under the sanitizers, and the libFuzzer
+# targets with the same code.
+CC=clang CXX=clang++ cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPURNAKKA_SANITIZE=address,undefined -DPURNAKKA_WITH_SDL=OFF -DPURNAKKA_TESTS=ON \
+  -DPURNAKKA_FUZZ=ON >/dev/null
+cmake --build "$top/build-sanitize" -j "$jobs"
+
+# One target at a time: the other processor is the browser tests'.
+PURNAKKA_FUZZ_BUILD="$top/build-sanitize" PURNAKKA_FUZZ_JOBS=1 \
+  beside fuzzing "$top/tools/fuzz.sh" check "${PURNAKKA_FUZZ_RUNS:-2000000}"
 
 echo "== the browser build"
 "$top/tools/test-web.sh"
 
 echo "== the Windows build"
+joined windows-libraries
 "$top/tools/test-windows.sh"
 
 echo "== the tests under the sanitizers"
-cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPURNAKKA_SANITIZE=address,undefined -DPURNAKKA_WITH_SDL=OFF >/dev/null
-cmake --build "$top/build-sanitize" -j "$jobs"
-ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs"
-
-echo "== fuzzing"
-"$top/tools/fuzz.sh" check "${PURNAKKA_FUZZ_RUNS:-2000000}"
+ctest --test-dir "$top/build-sanitize" --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== soak"
 "$top/tools/soak.sh" "$top/build-sanitize/purnakka" "${PURNAKKA_SOAK_RUNS:-30}" 30000
+
+joined fuzzing

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string_view>
 #include <thread>
 
+#include "backends/local_time.h"
 #include "backends/page_scaler.h"
 #include "backends/sdl/sdl_events.h"
 #include "backends/window_size.h"
@@ -273,13 +273,7 @@ void SdlBackend::SleepUntil(double time) {
 }
 
 double SdlBackend::StartTimeOfDay() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  // Once, at the start, from the one thread that reads the time.
-  const std::tm local = *std::localtime(&seconds);
-  const double fraction =
-      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+  return LocalTimeOfDay();
 }
 
 void SdlBackend::Notify(std::string_view message) {

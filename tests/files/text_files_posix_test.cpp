@@ -32,13 +32,22 @@ TEST(ReplaceFileAtomicallyTest, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
   std::mt19937 random(12345);
   int killedWhileWriting = 0;
   for (int round = 0; round < 100; ++round) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      (void)!::write(started[1], "w", 1);
       for (int i = 1;; ++i)
         ReplaceFileAtomically(path, contents[i & 1]);
     }
-    ::usleep(200 + random() % 3000);
+    // Timed from the moment the child runs, not from the fork: a busy machine may start the
+    // child later than any fixed delay.
+    char byte = 0;
+    ASSERT_EQ(::read(started[0], &byte, 1), 1);
+    ::close(started[0]);
+    ::close(started[1]);
+    ::usleep(random() % 3000);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -30,6 +30,14 @@ TEST(ReplaceFileAtomicallyWindowsTest, LeavesAReadOnlyFileWhole) {
   EXPECT_EQ(::GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY,
             DWORD{FILE_ATTRIBUTE_READONLY});
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"Data.dat"});
+  // Refused at once, not waited on like a passing scanner: held open meanwhile, it is still the
+  // player's mark that answers.
+  const HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(ReplaceFileAtomically(path.string(), "new\r\n"), EACCES);
+  ::CloseHandle(held);
+  EXPECT_EQ(ReadFileText(path), "old\r\n");
   ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 

@@ -37,8 +37,12 @@ failures=0
 expect() {
   local want="$1" name="$2" mode="$3"
   shift 3
-  local top status=0
-  top="$(tree "$name" "$@")"
+  expect_in "$(tree "$name" "$@")" "$want" "$name" "$mode"
+}
+
+# expect_in TOP STATUS NAME MODE: the same in a tree made already.
+expect_in() {
+  local top="$1" want="$2" name="$3" mode="$4" status=0
   # shellcheck disable=SC2086
   "$top/tools/fuzz.sh" $mode >"$work/$name.out" 2>&1 || status=$?
   if { [ "$want" = 0 ] && [ "$status" -ne 0 ]; } || { [ "$want" != 0 ] && [ "$status" -eq 0 ]; }; then
@@ -54,4 +58,10 @@ expect 0 never_fails "check 2000" a bb
 expect 1 crashes_on_input "check 2000" a boom
 expect 1 crashes_when_long "check 20000" a
 expect 1 never_fails_no_corpus "check 2000"
+# Side by side, a target that fails fails the run, whichever ends first.
+both="$(tree crashes_on_input a boom)"
+cp "$here/gate/never_fails_fuzz.cpp" "$both/tests/fuzz/"
+mkdir -p "$both/tests/fuzz/corpus/never_fails"
+printf a >"$both/tests/fuzz/corpus/never_fails/input-0"
+PURNAKKA_FUZZ_JOBS=2 expect_in "$both" 1 "crashes_on_input beside never_fails" "check 2000"
 [ "$failures" -eq 0 ]

@@ -73,6 +73,9 @@ TEST(KeyBindingsTest, KeysAreNamedAsTheBackendsNameThem) {
       {"", std::nullopt},
       {"ab", std::nullopt},
       {"\xE2\x82\xAC", std::nullopt},  // a character code page 437 lacks
+      {"\xE2\x8C\x82", std::nullopt},  // the code page's 127, which no key types
+      {"\x7F", std::nullopt},          // nor does DEL
+      {"\x1B", std::nullopt},          // nor a control character: a key by its name instead
   };
   for (const auto& [name, plain] : names)
     EXPECT_EQ(KeyboardKeyNamed(name), plain) << name;

@@ -85,6 +85,9 @@ TEST(GamepadStickTest, AimsPastTheDeadZoneAndHoldsItsDirectionNearTheDiagonal) {
       {-0.5, 0.1, "left"},   // pushed
       {-0.9, 0.3, ""},       // still left
       {-0.3, 0.0, ""},       // between the two thresholds: still held
+      {-0.4, 0.0, ""},       // out again: the same push, no new press
+      {-0.26, 0.0, ""},      // just outside the rest: still held ...
+      {-0.4, 0.0, ""},       // ... so pushed out again, it presses nothing
       {-0.1, 0.0, ""},       // back at rest
       {-0.3, 0.0, ""},       // not yet past the push threshold again
       {0.1, -0.8, "up"},     // from rest the stronger axis decides

@@ -49,6 +49,21 @@ check_user_record() {
   echo "ok: $program keeps the record in \$XDG_DATA_HOME/purnakka, and a damaged one aside"
 }
 
+# The libretro core and its info file, where Debian's RetroArch looks, in a build that has the
+# core: the frontend lists it and loads it.
+check_core() {
+  local root="$1" core
+  [ -f "$build/purnakka_libretro.so" ] || return 0
+  core="$(ls "$root"/lib/*/libretro/purnakka_libretro.so 2>/dev/null || true)"
+  [ -n "$core" ] || fail "no libretro core in $root/lib/<multiarch>/libretro"
+  [ -f "$root/share/libretro/info/purnakka_libretro.info" ] || fail "no info file for the core"
+  grep -qx 'supports_no_game = "true"' "$root/share/libretro/info/purnakka_libretro.info" ||
+    fail "the info file does not say that the core needs no content"
+  [ "$(nm -D --defined-only "$core" | awk '{ print $3 }' | grep -vc '^retro_')" = 0 ] ||
+    fail "the core exports more than the libretro interface"
+  echo "ok: the libretro core and its info file are in place"
+}
+
 if [ "$what" = install ]; then
   root="$work/root"
   cmake --install "$build" --prefix "$root" >/dev/null
@@ -86,6 +101,7 @@ if [ "$what" = install ]; then
   done < <("$build/option_rows" | cut -f 5)
   awk 'length($0) > 80 { exit 1 }' <<<"$help" || fail "a line of --help is wider than 80 columns"
   check_user_record "$root/bin/purnakka" "$root/share/games/purnakka/Data.dat"
+  check_core "$root"
   echo "ok: the installed files are in place and validate"
 else
   (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null)
@@ -105,5 +121,6 @@ else
     fail "the copyright file is not in the machine-readable format"
   grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not give the MIT (Expat) licence"
   check_user_record "$work/unpacked/usr/games/purnakka" "$work/unpacked/usr/share/games/purnakka/Data.dat"
+  check_core "$work/unpacked/usr"
   echo "ok: the package builds, lintian finds nothing, and its program runs headless"
 fi

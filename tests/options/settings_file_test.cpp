@@ -211,6 +211,15 @@ const WriteCase kWriteCases[] = {
      {{"fullscreen", "yes"}},
      "fullscreen = maybe\nfullscreen = yes\n"},
     {"AnEmptyFile", "", {{"fullscreen", "yes"}}, "fullscreen = yes\n"},
+    // A lone CR is no line end to the reader: the added line would join the last one.
+    {"CutAfterACarriageReturn",
+     "scale = 4\r",
+     {{"fullscreen", "yes"}},
+     "scale = 4\r\nfullscreen = yes\r\n"},
+    {"CutAfterTheLastLinesCarriageReturn",
+     "scale = 4\nlanguage = en\r",
+     {{"fullscreen", "yes"}},
+     "scale = 4\nlanguage = en\r\nfullscreen = yes\n"},
 };
 
 class WithSettingsTest : public ::testing::TestWithParam<WriteCase> {};

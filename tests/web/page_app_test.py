@@ -97,6 +97,13 @@ class PageAppTest(SiteTest):
         self.assertLessEqual(writing_options(), tried)
         self.assertTrue(readme_share_links())
         for link, offered in links:
+            # Each in a tab of its own, the one before closed, so that no renderer gathers what
+            # every run leaves behind (some 4 MB a run; the atlas sheets once took the renderer
+            # past 500 MB): a tab's memory goes with it.
+            last = browser.new_tab()
+            browser.driver.switch_to.window(last)
+            browser.driver.close()
+            browser.driver.switch_to.window(browser.driver.window_handles[0])
             browser.open(self.site, link)
             browser.wait_for_exit(60)
             self.assertEqual(browser.stored_record(), PLAYERS_RECORD, link)
@@ -784,7 +791,8 @@ class PageAppTest(SiteTest):
             WebDriverWait(driver, 10).until(lambda d: held(), way)
             driver.switch_to.window(second)
             driver.execute_script(take)
-            time.sleep(1.5)
+            # Held past the lease's 5 seconds, it is renewed and never stale.
+            time.sleep(6.5 if no_locks else 1.5)
             self.assertFalse(held(), way)
             driver.switch_to.window(first)
             driver.execute_script('purnakkaPage.giveRecordBack()')

@@ -4,31 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <thread>
 
-namespace {
-
-Window FindByName(Display* display, Window parent, const char* name) {
-  char* title = nullptr;
-  if (XFetchName(display, parent, &title) && title) {
-    const bool match = std::strcmp(title, name) == 0;
-    XFree(title);
-    if (match) return parent;
-  }
-  Window root, up, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i)
-    found = FindByName(display, children[i], name);
-  if (children) XFree(children);
-  return found;
-}
-
-}  // namespace
+#include "window/find_window.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -40,11 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "close_window: no X display\n");
     return 1;
   }
-  Window window = 0;
-  for (int i = 0; i < 100 && !window; ++i) {
-    window = FindByName(display, DefaultRootWindow(display), argv[1]);
-    if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  const Window window = WaitForWindowNamed(display, argv[1]);
   if (!window) {
     std::fprintf(stderr, "close_window: no window named %s\n", argv[1]);
     return 1;

@@ -34,7 +34,10 @@ entry=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")"/../../desktop/*.desktop
 if [ -z "$class" ] || [ "$class" != "$entry" ]; then
   echo "FAIL: the window's class is \"$class\", the desktop entry's StartupWMClass \"$entry\""; exit 1
 fi
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || { echo "FAIL: the window has no icon"; exit 1; }
+# Read whole before it is searched: grep -q leaving at the first line would cut xprop's second
+# write short, and pipefail take that for a missing icon.
+icon="$(xprop -id "$window" _NET_WM_ICON)"
+grep -q "Icon (64 x 64)" <<<"$icon" || { echo "FAIL: the window has no icon"; exit 1; }
 "$close_window" Purnakka
 status=0
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
