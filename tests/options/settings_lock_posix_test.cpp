@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "options/settings_file.h"
 #include "files/record_lock.h"
+#include "options/settings_file.h"
 #include "support/lock_waiters.h"
 #include "support/program_run.h"
 
