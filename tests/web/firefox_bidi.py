@@ -5,6 +5,7 @@ tests use (scripts, elements, keys, taps, reloads), so one test body runs in Chr
 Firefox; `FirefoxBrowser` is browser_support's `Browser` on it, a phone's touch screen and blocked
 site data included.
 """
+import atexit
 import json
 import os
 import select
@@ -354,11 +355,45 @@ class BidiDriver:
                      {'functionDeclaration': '() => {\n%s\n}' % source})
 
 
+# What a profile keeps of the Firefox that last ran on it: its lock, and the session it would
+# take up again.
+LAST_RUN = ('lock', '.parentlock', 'sessionstore.jsonlz4', 'sessionstore-backups',
+            'sessionCheckpoints.json')
+
+started_profile = None
+
+
+def write_preferences(profile, preferences):
+    with open(os.path.join(profile, 'user.js'), 'w') as file:
+        for name, value in preferences.items():
+            file.write('user_pref(%s, %s);\n' % (json.dumps(name), json.dumps(value)))
+
+
+def copy_started_profile(to):
+    """Makes `to` a profile that Firefox has started on once and closed, which has seen no page.
+    On an empty profile Firefox spends seconds making its databases and compiling its own
+    scripts, and it stays busy after its start, each test the slower for it. The first copy
+    makes it, once for all."""
+    global started_profile
+    if started_profile is None:
+        folder = tempfile.mkdtemp(prefix='purnakka-firefox-started-')
+        atexit.register(shutil.rmtree, folder, True)
+        profile = os.path.join(folder, 'profile')
+        os.mkdir(profile)
+        write_preferences(profile, PREFERENCES)
+        home = os.path.join(folder, 'home')
+        os.mkdir(home)
+        BidiDriver(profile, os.path.join(folder, 'firefox.log'), home).quit()
+        started_profile = profile
+    shutil.copytree(started_profile, to, symlinks=True, ignore=lambda _, names: [
+        name for name in names if name in LAST_RUN])
+
+
 class FirefoxBrowser(Browser):
-    """A headless Firefox with a fresh profile of its own (its own stored record), in place of
-    Chromium's `Browser`, with the same choices: `metrics`, a touch screen of that size (`touch`
-    alone, of 800 x 700), its clicks a finger's taps; `blocked` site data; `no_locks` and
-    `no_jspi`. The tab's lifecycle and a second tab are Chromium's here."""
+    """A headless Firefox with a profile of its own that has seen no page (its own stored record),
+    in place of Chromium's `Browser`, with the same choices: `metrics`, a touch screen of that
+    size (`touch` alone, of 800 x 700), its clicks a finger's taps; `blocked` site data;
+    `no_locks` and `no_jspi`. The tab's lifecycle and a second tab are Chromium's here."""
 
     def __init__(self, touch=False, metrics=None, blocked=False, no_locks=False, no_jspi=False,
                  profile=None):
@@ -369,13 +404,10 @@ class FirefoxBrowser(Browser):
         self.profile = profile or os.path.join(self.folder, 'profile')
         self.own_profile = profile is None
         if self.own_profile:
-            os.mkdir(self.profile)
-            chosen = dict(PREFERENCES, **(TOUCH_SCREEN if metrics else {}),
-                          **(SITE_DATA_BLOCKED if blocked else {}))
-            with open(os.path.join(self.profile, 'user.js'), 'w') as preferences:
-                for name, value in chosen.items():
-                    preferences.write('user_pref(%s, %s);\n'
-                                      % (json.dumps(name), json.dumps(value)))
+            copy_started_profile(self.profile)
+            write_preferences(self.profile, dict(
+                PREFERENCES, **(TOUCH_SCREEN if metrics else {}),
+                **(SITE_DATA_BLOCKED if blocked else {})))
         self.no_locks = no_locks
         self.no_jspi = no_jspi
         self.start()
