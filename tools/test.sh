@@ -14,9 +14,12 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
+# Each part says when it began, in minutes into the run: the gate's bound is 30 minutes on two
+# processors.
+phase() { printf '== %s (at %dm%02ds)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
 "$top/tools/install-deps.sh" test
 
-echo "== build and test"
+phase "build and test"
 # Warnings stop it, and the benchmarks are built too: this is also the source checks' build.
 # The tests are turned on whatever configured build/ before (tools/play.sh leaves them out), and
 # a ctest that finds no test fails.
@@ -61,10 +64,10 @@ trap 'for pid in "${beside[@]}"; do stop_tree "$pid"; done' EXIT
 
 PURNAKKA_JOBS=1 beside windows-libraries "$top/tools/build-windows.sh" --libraries
 
-echo "== source checks"
+phase "source checks"
 PURNAKKA_CHECK_BUILD=0 "$top/tools/check-source.sh"
 
-echo "== the sanitizer build, which also builds the fuzz targets"
+phase "the sanitizer build, which also builds the fuzz targets"
 # One clang build for both: the tests and the program under the sanitizers, and the libFuzzer
 # targets with the same code.
 CC=clang CXX=clang++ cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -76,17 +79,18 @@ cmake --build "$top/build-sanitize" -j "$jobs"
 PURNAKKA_FUZZ_BUILD="$top/build-sanitize" PURNAKKA_FUZZ_JOBS=1 \
   beside fuzzing "$top/tools/fuzz.sh" check "${PURNAKKA_FUZZ_RUNS:-2000000}"
 
-echo "== the browser build"
+phase "the browser build"
 "$top/tools/test-web.sh"
 
-echo "== the Windows build"
+phase "the Windows build"
 joined windows-libraries
 "$top/tools/test-windows.sh"
 
-echo "== the tests under the sanitizers"
+phase "the tests under the sanitizers"
 ctest --test-dir "$top/build-sanitize" --output-on-failure --no-tests=error -j "$jobs"
 
-echo "== soak"
+phase "soak"
 "$top/tools/soak.sh" "$top/build-sanitize/purnakka" "${PURNAKKA_SOAK_RUNS:-30}" 30000
 
 joined fuzzing
+phase "all passed"

@@ -428,7 +428,8 @@ def browser_kind(name=None):
 
 class SiteTest(unittest.TestCase):
     """Tests that share one served site; each test has its own browser (browser_kind's),
-    touch-screened when the test's name begins with test_touch."""
+    touch-screened when the test's name begins with test_touch, started when the test first asks
+    for it, or one of the test's own choice (`use_browser`)."""
 
     @classmethod
     def setUpClass(cls):
@@ -439,10 +440,26 @@ class SiteTest(unittest.TestCase):
         cls.site.close()
 
     def setUp(self):
-        self.browser = browser_kind()(touch=self._testMethodName.startswith('test_touch'))
+        self.started = None
+
+    @property
+    def browser(self):
+        if self.started is None:
+            self.started = browser_kind()(touch=self._testMethodName.startswith('test_touch'))
+        return self.started
+
+    def use_browser(self, kind=None, **options):
+        """The test's browser from now on: one of `kind` (browser_kind's by default) with these
+        options, in place of the one it had."""
+        if self.started is not None:
+            self.started.close()
+            self.started = None
+        self.started = (kind or browser_kind())(**options)
+        return self.started
 
     def tearDown(self):
-        self.browser.close()
+        if self.started is not None:
+            self.started.close()
 
     def recorded(self):
         """The events of the input script that the page writes to its output (--record -)."""

@@ -36,8 +36,7 @@ class BrowserTest(SiteTest):
         self.assertEqual(self.browser.programs_fetched(), ['purnakka.js', 'purnakka.wasm'])
 
     def test_without_jspi_the_one_program_replays_plays_and_keeps_the_best_game(self):
-        self.browser.close()
-        self.browser = Browser(no_jspi=True)
+        self.use_browser(Browser, no_jspi=True)
         self.replays_the_recorded_whole_game_to_the_native_frames()
         self.assertEqual(self.browser.programs_fetched(), ['purnakka.js', 'purnakka.wasm'])
         # Live play steps from the browser's frames, and a finished game waits for the record's

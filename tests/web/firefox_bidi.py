@@ -1,9 +1,11 @@
 """Firefox for the browser tests, driven through its own WebDriver BiDi: Debian has no driver for
 Firefox, but firefox-esr started with --remote-debugging-port listens for BiDi on a websocket,
 and python3-websocket speaks to it. `BidiDriver` offers the part of Selenium's WebDriver that the
-tests use (scripts, elements, keys, reloads), so one test body runs in Chromium and in Firefox;
-`FirefoxBrowser` is browser_support's `Browser` on it.
+tests use (scripts, elements, keys, taps, reloads), so one test body runs in Chromium and in
+Firefox; `FirefoxBrowser` is browser_support's `Browser` on it, a phone's touch screen and blocked
+site data included.
 """
+import atexit
 import json
 import os
 import select
@@ -30,6 +32,22 @@ PREFERENCES = {
     'dom.storageManager.prompt.testing.allow': True,
 }
 
+# A phone's touch screen, as Firefox tells it to a page: a coarse pointer that cannot hover, the
+# only one, and touch points.
+TOUCH_SCREEN = {
+    'ui.primaryPointerCapabilities': 1,
+    'ui.allPointerCapabilities': 1,
+    'dom.maxtouchpoints.testing.value': 5,
+}
+
+# No site may keep cookies or data (localStorage, IndexedDB, a service worker), as the settings'
+# "block cookies and site data" does.
+SITE_DATA_BLOCKED = {'network.cookie.cookieBehavior': 2}
+
+# What get_attribute says as 'true' or nothing, as Selenium does.
+BOOLEAN_ATTRIBUTES = ['checked', 'disabled', 'hidden', 'multiple', 'open', 'readonly', 'required',
+                      'selected']
+
 # Where Firefox says where it listens, on standard error.
 LISTENING = 'WebDriver BiDi listening on '
 
@@ -38,6 +56,15 @@ NAVIGATION_STARTED = 'browsingContext.navigationStarted'
 NAVIGATION_ENDED = ('browsingContext.load', 'browsingContext.navigationFailed',
                     'browsingContext.fragmentNavigated',
                     'browsingContext.downloadWillBegin')
+
+
+# Whether an element is shown, as Selenium's driver tells it: an element of `display: contents`
+# has no box of its own and is shown when one of its children is.
+SHOWN = """function shown(e) {
+  if (getComputedStyle(e).display === 'contents') return Array.from(e.children).some(shown);
+  return e.getClientRects().length > 0 &&
+         e.checkVisibility({opacityProperty: true, visibilityProperty: true});
+}"""
 
 
 def remote_value(value, driver):
@@ -74,24 +101,36 @@ class BidiElement:
             {'type': 'string', 'value': json.dumps(a)} for a in arguments])
 
     def is_displayed(self):
-        return self.on("""(e) => e.getClientRects().length > 0 &&
-                          e.checkVisibility({opacityProperty: true, visibilityProperty: true})""")
+        return self.on('(e) => (%s)(e)' % SHOWN)
 
     def is_enabled(self):
         return self.on('(e) => !e.disabled')
 
     @property
     def text(self):
-        return self.on("""(e) => e.checkVisibility() ? e.innerText.trim() : ''""")
+        return self.on("(e) => (%s)(e) ? e.innerText.trim() : ''" % SHOWN)
 
     def get_attribute(self, name):
-        return self.on('(e, name) => e.getAttribute(JSON.parse(name))', name)
+        """As Selenium's: a boolean attribute as 'true' or None, else the property of that name
+        where it is a plain value (what a field holds now), else the attribute."""
+        return self.on("""(e, name, booleans) => {
+          name = JSON.parse(name);
+          if (JSON.parse(booleans).includes(name)) {
+            return e.hasAttribute(name) || e[name] === true ? 'true' : null;
+          }
+          const property = e[name];
+          const found = property === null || ['object', 'function', 'undefined'].includes(
+              typeof property) ? e.getAttribute(name) : property;
+          return found === null ? null : String(found);
+        }""", name, BOOLEAN_ATTRIBUTES)
 
     def click(self):
-        """A click of the mouse in the element's middle, scrolled into view first."""
+        """A click of the mouse in the element's middle, scrolled into view first; on a touch
+        screen a tap of a finger there."""
         self.on("(e) => e.scrollIntoView({block: 'center', inline: 'center'})")
-        self.driver.perform([{'type': 'pointer', 'id': 'mouse',
-                              'parameters': {'pointerType': 'mouse'}, 'actions': [
+        pointer = 'touch' if self.driver.touch else 'mouse'
+        self.driver.perform([{'type': 'pointer', 'id': pointer,
+                              'parameters': {'pointerType': pointer}, 'actions': [
                                   {'type': 'pointerMove', 'x': 0, 'y': 0,
                                    'origin': {'type': 'element', 'element': self.reference}},
                                   {'type': 'pointerDown', 'button': 0},
@@ -113,8 +152,9 @@ class BidiDriver:
     calls of Selenium's WebDriver that the tests make. Its standard error goes to `log`; what it
     keeps beside the profile (caches, downloads) goes to `home`, not the user's."""
 
-    def __init__(self, profile, log, home):
+    def __init__(self, profile, log, home, touch=False):
         self.script_timeout = 30
+        self.touch = touch
         self.next_id = 0
         self.log = log
         with open(log, 'w') as error:
@@ -303,30 +343,71 @@ class BidiDriver:
             actions.append({'type': 'keyUp', 'value': held})
         self.perform([{'type': 'key', 'id': 'keyboard', 'actions': actions}])
 
+    def set_viewport(self, width, height):
+        """The page's room (innerWidth, innerHeight) that big, whatever the window's size; it
+        lasts over reloads and navigations."""
+        self.command('browsingContext.setViewport', {
+            'context': self.context, 'viewport': {'width': width, 'height': height}})
+
     def add_preload_script(self, source):
         """`source` runs in every document from now on before the page's own scripts."""
         self.command('script.addPreloadScript',
                      {'functionDeclaration': '() => {\n%s\n}' % source})
 
 
+# What a profile keeps of the Firefox that last ran on it: its lock, and the session it would
+# take up again.
+LAST_RUN = ('lock', '.parentlock', 'sessionstore.jsonlz4', 'sessionstore-backups',
+            'sessionCheckpoints.json')
+
+started_profile = None
+
+
+def write_preferences(profile, preferences):
+    with open(os.path.join(profile, 'user.js'), 'w') as file:
+        for name, value in preferences.items():
+            file.write('user_pref(%s, %s);\n' % (json.dumps(name), json.dumps(value)))
+
+
+def copy_started_profile(to):
+    """Makes `to` a profile that Firefox has started on once and closed, which has seen no page.
+    On an empty profile Firefox spends seconds making its databases and compiling its own
+    scripts, and it stays busy after its start, each test the slower for it. The first copy
+    makes it, once for all."""
+    global started_profile
+    if started_profile is None:
+        folder = tempfile.mkdtemp(prefix='purnakka-firefox-started-')
+        atexit.register(shutil.rmtree, folder, True)
+        profile = os.path.join(folder, 'profile')
+        os.mkdir(profile)
+        write_preferences(profile, PREFERENCES)
+        home = os.path.join(folder, 'home')
+        os.mkdir(home)
+        BidiDriver(profile, os.path.join(folder, 'firefox.log'), home).quit()
+        started_profile = profile
+    shutil.copytree(started_profile, to, symlinks=True, ignore=lambda _, names: [
+        name for name in names if name in LAST_RUN])
+
+
 class FirefoxBrowser(Browser):
-    """A headless Firefox with a fresh profile of its own (its own stored record), in place of
-    Chromium's `Browser`; `no_locks` and `no_jspi` as there. A touch screen, blocked site data
-    and the tab's lifecycle are Chromium's here, not Firefox's."""
+    """A headless Firefox with a profile of its own that has seen no page (its own stored record),
+    in place of Chromium's `Browser`, with the same choices: `metrics`, a touch screen of that
+    size (`touch` alone, of 800 x 700), its clicks a finger's taps; `blocked` site data;
+    `no_locks` and `no_jspi`. The tab's lifecycle and a second tab are Chromium's here."""
 
     def __init__(self, touch=False, metrics=None, blocked=False, no_locks=False, no_jspi=False,
                  profile=None):
-        if touch or metrics or blocked:
-            raise NotImplementedError('FirefoxBrowser emulates no touch screen and blocks nothing')
+        if touch and not metrics:
+            metrics = {'width': 800, 'height': 700}
+        self.metrics = metrics
         self.folder = tempfile.mkdtemp(prefix='purnakka-firefox-')
         self.profile = profile or os.path.join(self.folder, 'profile')
         self.own_profile = profile is None
         if self.own_profile:
-            os.mkdir(self.profile)
-            with open(os.path.join(self.profile, 'user.js'), 'w') as preferences:
-                for name, value in PREFERENCES.items():
-                    preferences.write('user_pref(%s, %s);\n'
-                                      % (json.dumps(name), json.dumps(value)))
+            copy_started_profile(self.profile)
+            write_preferences(self.profile, dict(
+                PREFERENCES, **(TOUCH_SCREEN if metrics else {}),
+                **(SITE_DATA_BLOCKED if blocked else {})))
         self.no_locks = no_locks
         self.no_jspi = no_jspi
         self.start()
@@ -334,8 +415,14 @@ class FirefoxBrowser(Browser):
     def start(self):
         home = os.path.join(self.folder, 'home')
         os.makedirs(home, exist_ok=True)
-        self.driver = BidiDriver(self.profile, os.path.join(self.folder, 'firefox.log'), home)
+        self.driver = BidiDriver(self.profile, os.path.join(self.folder, 'firefox.log'), home,
+                                 touch=self.metrics is not None)
+        if self.metrics:
+            self.viewport(self.metrics['width'], self.metrics['height'])
         self.take_apis_away()
+
+    def viewport(self, width, height):
+        self.driver.set_viewport(width, height)
 
     def run_before_pages(self, source):
         self.driver.add_preload_script(source)

@@ -34,14 +34,17 @@ with open(os.path.join(SITE, 'icon-32.png'), 'rb') as icon:
 
 
 # Where things are on the page: each selector's first element's box (None when not shown), the
-# window's room, and whether the page scrolls either way.
+# window's room, and whether the page scrolls either way. The box is in hundredths of a pixel:
+# Firefox lays out in sixtieths of one, and two edges at one place may come a hundred-thousandth
+# apart.
 PLACES = """
   const box = function (selector) {
     const e = document.querySelector(selector);
     if (!e || !e.getClientRects().length) return null;
     const r = e.getBoundingClientRect();
-    return {left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width,
-            height: r.height};
+    const near = (v) => Math.round(v * 100) / 100;
+    return {left: near(r.left), right: near(r.right), top: near(r.top), bottom: near(r.bottom),
+            width: near(r.width), height: near(r.height)};
   };
   const seen = {width: innerWidth, height: innerHeight,
                 scrolls: document.scrollingElement.scrollHeight > innerHeight,
@@ -199,8 +202,7 @@ class PageAppTest(SiteTest):
             self.assertEqual(browser.stored_record(), SHIPPED if accept else PLAYERS_RECORD)
 
     def test_with_site_data_blocked_the_page_plays_and_says_the_record_is_not_kept(self):
-        self.browser.close()
-        self.browser = browser = Browser(blocked=True)
+        browser = self.use_browser(blocked=True)
         browser.play(self.site)
         self.assertIn('Ennätystä ei säilytetä', browser.text('storage'))
         self.assertIn('sivuston tiedot on estetty', browser.text('storage'))
@@ -340,8 +342,7 @@ class PageAppTest(SiteTest):
         for worker in (True, False):
             site = Site()
             try:
-                self.browser.close()
-                self.browser = browser = Browser(blocked=not worker)
+                browser = self.use_browser(blocked=not worker)
                 browser.play(site)
                 if worker:
                     WebDriverWait(browser.driver, 60, poll_frequency=0.5).until(
@@ -371,8 +372,7 @@ class PageAppTest(SiteTest):
             }).filter(t => t[1] < 44 || t[2] < 44);
         """
         for width, height in ((844, 390), (740, 360), (915, 412), (390, 844), (360, 740)):
-            self.browser.close()
-            self.browser = browser = Browser(metrics={'width': width, 'height': height})
+            browser = self.use_browser(metrics={'width': width, 'height': height})
             browser.play(self.site)
             seen = places(browser, '#canvas', '#touch .pad', '#touch .keys', '#touch .fire',
                           '#typed')
@@ -415,8 +415,7 @@ class PageAppTest(SiteTest):
             tap(browser, '#' + button_id)
 
         for width, height in ((390, 844), (844, 390)):
-            self.browser.close()
-            self.browser = browser = Browser(metrics={'width': width, 'height': height})
+            browser = self.use_browser(metrics={'width': width, 'height': height})
             size = '%d x %d' % (width, height)
             browser.play(self.site)
             fire = lambda: places(browser, '#touch .fire')['#touch .fire']
@@ -449,8 +448,7 @@ class PageAppTest(SiteTest):
             self.assertGreaterEqual(fire()['right'], 0.8 * width, size)
 
     def test_touch_the_record_menu_stays_inside_a_phone_and_a_tap_outside_or_esc_closes_it(self):
-        self.browser.close()
-        self.browser = browser = Browser(metrics={'width': 390, 'height': 844})
+        browser = self.use_browser(metrics={'width': 390, 'height': 844})
         driver = browser.driver
         browser.play(self.site, '--seed 3 --record -')
         is_open = lambda: driver.execute_script("return document.getElementById('record').open")
@@ -485,8 +483,7 @@ class PageAppTest(SiteTest):
     def test_long_errors_of_a_link_wrap_inside_the_window(self):
         name = 'tests/data/' + 'a' * 300 + '.txt'
         for metrics in (None, {'width': 390, 'height': 844}):
-            self.browser.close()
-            self.browser = browser = Browser(metrics=metrics)
+            browser = self.use_browser(metrics=metrics)
             browser.open(self.site, '--headless --input ' + name)
             browser.wait_for_exit(30)
             self.assertIn(name, browser.text('message'))
@@ -540,8 +537,7 @@ class PageAppTest(SiteTest):
                     os.remove(os.path.join(folder, 'purnakka.wasm' + ext))
             site = Site(change=without_copies)
             try:
-                self.browser.close()
-                self.browser = browser = Browser()
+                browser = self.use_browser(Browser)
                 browser.open(site)
                 self.assertEqual(browser.wait_for_exit(30), 'exit abort', name)
                 message = browser.text('message')
@@ -597,8 +593,7 @@ class PageAppTest(SiteTest):
         self.assertEqual(keys()[4:], ['key p'] * 6)
 
     def test_touch_the_pause_shows_and_a_tap_on_the_picture_goes_on(self):
-        self.browser.close()
-        self.browser = browser = Browser(metrics={'width': 390, 'height': 844})
+        browser = self.use_browser(metrics={'width': 390, 'height': 844})
         browser.play(self.site, '--seed 3 --record -')
         for key, pause in (('escape', 1.0), ('escape', 1.5), ('fire', 1.5), ('fire', 1.0),
                            ('pause', 1.0)):
@@ -750,8 +745,7 @@ class PageAppTest(SiteTest):
         high = record_bytes('Ylempi', 5000, 20, 'persilja')
         lines = lambda record: record.split(b'\r\n')
         for no_locks in (False, True):
-            self.browser.close()
-            self.browser = browser = Browser(no_locks=no_locks)
+            browser = self.use_browser(Browser, no_locks=no_locks)
             way = 'the lease' if no_locks else 'Web Locks'
             browser.play_with_record(self.site, low)
             browser.skip_the_story()  # B has read the record
@@ -776,8 +770,7 @@ class PageAppTest(SiteTest):
         take = "purnakkaPage.takeRecord('/play/Data.dat');"
         held = lambda: self.browser.driver.execute_script('return purnakkaPage.recordHeld()')
         for no_locks in (False, True):
-            self.browser.close()
-            self.browser = browser = Browser(no_locks=no_locks)
+            browser = self.use_browser(Browser, no_locks=no_locks)
             driver = browser.driver
             way = 'the lease' if no_locks else 'Web Locks'
             browser.play(self.site)
@@ -856,8 +849,7 @@ class PageAppTest(SiteTest):
           };
         """
         for when in ('at the start', 'in play'):
-            self.browser.close()
-            self.browser = browser = Browser()
+            browser = self.use_browser(Browser)
             driver = browser.driver
             source = failing + ('window.failStorage();' if when == 'at the start' else '')
             driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': source})
