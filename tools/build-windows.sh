@@ -118,6 +118,12 @@ fi
 
 echo "== the game for Windows"
 game="$out/game"
+# A configured folder keeps its first toolchain file: one that names another (an older place of
+# it) starts afresh.
+if [ -f "$game/CMakeCache.txt" ] && [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' \
+  "$game/CMakeCache.txt")" != "$toolchain" ]; then
+  rm -rf "$game"
+fi
 cmake -S "$top" -B "$game" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DPURNAKKA_WINDOWS_PREFIX="$deps" \
   -DCMAKE_BUILD_TYPE=Release -DPURNAKKA_WARNINGS_AS_ERRORS=ON -DCMAKE_EXE_LINKER_FLAGS=-s \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$top/tests/support/wine-run.sh" >/dev/null
