@@ -7,9 +7,9 @@
 # under the sanitizers. PURNAKKA_QUICK=1 runs the normal build's tests only; PURNAKKA_FUZZ_RUNS
 # and PURNAKKA_SOAK_RUNS set how long the others run. Open-ended fuzzing: tools/fuzz.sh SECONDS.
 #
-# The work that keeps one processor busy goes on beside the rest: the Windows build's libraries
-# (fetched and built while the sanitizer and browser builds run), and the fuzz targets, one at a
-# time (while the browser tests, which mostly wait, run). Their output is kept in build/gate/ and
+# Work goes on beside the rest, at a lower priority: the Windows build's libraries (fetched and
+# built while the sanitizer and browser builds run), and the fuzz targets, as many at a time as
+# there are processors (while the browser tests, which mostly wait, run). Their output is kept in build/gate/ and
 # shown when they end; the test command ends when all of it has, and fails if any of it did.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -75,8 +75,10 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_BUILD_TYPE
   -DPURNAKKA_FUZZ=ON >/dev/null
 cmake --build "$top/build-sanitize" -j "$jobs"
 
-# One target at a time: the other processor is the browser tests'.
-PURNAKKA_FUZZ_BUILD="$top/build-sanitize" PURNAKKA_FUZZ_JOBS=1 \
+# As many targets at a time as there are processors, at a lower priority than the browser tests
+# beside them: those mostly wait for a browser, and the fuzz targets take what they leave (one at
+# a time, the two slowest ran on until the gate's very end).
+PURNAKKA_FUZZ_BUILD="$top/build-sanitize" PURNAKKA_FUZZ_JOBS="$jobs" \
   beside fuzzing "$top/tools/fuzz.sh" check "${PURNAKKA_FUZZ_RUNS:-2000000}"
 
 phase "the browser build"
