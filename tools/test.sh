@@ -8,9 +8,10 @@
 # and PURNAKKA_SOAK_RUNS set how long the others run. Open-ended fuzzing: tools/fuzz.sh SECONDS.
 #
 # Work goes on beside the rest, at a lower priority: the Windows build, its libraries and the
-# game (cross-built while the sanitizer build and the browser tests run), and the fuzz targets, as many at a time as
-# there are processors (while the browser tests, which mostly wait, run). Their output is kept in build/gate/ and
-# shown when they end; the test command ends when all of it has, and fails if any of it did.
+# game (cross-built while the sanitizer build and the browser tests run), and the fuzz targets,
+# as many at a time as there are processors (while the browser tests, which mostly wait, run).
+# Their output is kept in build/gate/ and shown when they end; the test command ends when all of
+# it has, and fails if any of it did.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
