@@ -7,11 +7,10 @@
 # under the sanitizers. PURNAKKA_QUICK=1 runs the normal build's tests only; PURNAKKA_FUZZ_RUNS
 # and PURNAKKA_SOAK_RUNS set how long the others run. Open-ended fuzzing: tools/fuzz.sh SECONDS.
 #
-# Work goes on beside the rest, at a lower priority: the Windows build, its libraries and the
-# game (cross-built while the sanitizer build and the browser tests run), and the fuzz targets,
-# as many at a time as there are processors (while the browser tests, which mostly wait, run).
-# Their output is kept in build/gate/ and shown when they end; the test command ends when all of
-# it has, and fails if any of it did.
+# Work goes on beside the rest, at a lower priority: the Windows build's libraries (fetched and
+# built while the sanitizer and browser builds run), and the fuzz targets, as many at a time as
+# there are processors (while the browser tests, which mostly wait, run). Their output is kept in build/gate/ and
+# shown when they end; the test command ends when all of it has, and fails if any of it did.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -63,7 +62,7 @@ stop_tree() {
 }
 trap 'for pid in "${beside[@]}"; do stop_tree "$pid"; done' EXIT
 
-PURNAKKA_JOBS=1 beside windows-build "$top/tools/build-windows.sh"
+PURNAKKA_JOBS=1 beside windows-libraries "$top/tools/build-windows.sh" --libraries
 
 phase "source checks"
 PURNAKKA_CHECK_BUILD=0 "$top/tools/check-source.sh"
@@ -86,7 +85,7 @@ phase "the browser build"
 "$top/tools/test-web.sh"
 
 phase "the Windows build"
-joined windows-build
+joined windows-libraries
 "$top/tools/test-windows.sh"
 
 phase "the tests under the sanitizers"
