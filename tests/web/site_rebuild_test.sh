@@ -19,11 +19,12 @@ make_site
 echo "// changed alone" >>"$page/page.js"
 make_site
 /usr/bin/python3 - "$site" "$page" "$source/backends/web/web_build.cmake" <<'PY'
-import base64, gzip, hashlib, importlib.util, json, os, re, sys
+import base64, gzip, hashlib, json, os, re, sys
 site, page, cmake = sys.argv[1:]
-spec = importlib.util.spec_from_file_location('make_site', os.path.join(page, 'make_site.py'))
-make_site = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(make_site)
+# The page folder's own make_site.py, whose lists of files the site must hold.
+sys.dont_write_bytecode = True
+sys.path.insert(0, page)
+import make_site  # noqa: E402
 for name in make_site.PAGE_FILES:
     if open(os.path.join(page, name), 'rb').read() != open(os.path.join(site, name), 'rb').read():
         sys.exit('FAIL: the site\'s %s is not the page folder\'s after the second run' % name)
