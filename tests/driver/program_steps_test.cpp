@@ -6,7 +6,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,6 @@ using testing::ScratchDirectory;
 
 const std::string kTestData = PURNAKKA_SOURCE_DIR "/tests/data/";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
-
 // The recorded whole game, a step at a time: every call stops at one wait and presents at most
 // the one frame of its retrace wait, the machine's clock never goes back, and each page that
 // comes into view is the native program's frame of that number.
@@ -39,7 +30,7 @@ TEST(ProgramStepsTest, AHostStepsARecordedGameFrameByFrameToTheNativeFrames) {
   ScratchDirectory dir;
   std::filesystem::copy_file(PURNAKKA_SOURCE_DIR "/data/Data.dat", dir / "Data.dat");
   const std::vector<std::string> golden =
-      Lines(*ReadWholeFile(kTestData + "autopilot-game.frames"));
+      testing::TextLines(*ReadWholeFile(kTestData + "autopilot-game.frames"));
   Result<InputScript> parsed = ParseInputScript(*ReadWholeFile(kTestData + "autopilot-game.txt"));
   ASSERT_TRUE(parsed);
   ScriptInput script(std::move(*parsed));

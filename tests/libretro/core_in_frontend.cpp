@@ -324,15 +324,6 @@ int LoadInThisProcess(const std::string& stateFile, const std::string& shownFile
   return out.good() ? 0 : 1;
 }
 
-// The numbers of a record file, item by item.
-std::vector<std::string> Items(const std::string& record) {
-  std::vector<std::string> items;
-  std::istringstream in(record);
-  for (std::string line; std::getline(in, line);)
-    items.push_back(line);
-  return items;
-}
-
 // Two instances of the core on one save folder: one plays the long recorded game while the other
 // plays the password game from start to end. The long game's write finds the other's record:
 // its better best game is kept whole, and the minutes of both games are added to the total.
@@ -352,15 +343,16 @@ TEST(LibretroCoreTest, TwoInstancesOnOneRecordKeepTheBetterGameAndEveryMinute) {
     other.Run();
     ASSERT_LT(call, 40000);
   }
-  const std::vector<std::string> others = Items(ReadFileText(folders.record()));
+  const std::vector<std::string> others = testing::TextLines(ReadFileText(folders.record()));
   for (int call = 0; !one.shutDown(); ++call) {
     one.Run();
     ASSERT_LT(call, 40000);
   }
   // Each game alone from the shipped record, as the native program plays it.
-  const std::vector<std::string> shipped = Items(Shipped());
-  const std::vector<std::string> alone = Items(ReadFileText(kTestData + "autopilot-game.Data.dat"));
-  const std::vector<std::string> merged = Items(ReadFileText(folders.record()));
+  const std::vector<std::string> shipped = testing::TextLines(Shipped());
+  const std::vector<std::string> alone =
+      testing::TextLines(ReadFileText(kTestData + "autopilot-game.Data.dat"));
+  const std::vector<std::string> merged = testing::TextLines(ReadFileText(folders.record()));
   ASSERT_EQ(merged.size(), 11u);
   ASSERT_EQ(others.size(), 11u);
   // The autopilot's 25980 beats the password game's: its best game, whole.

@@ -42,6 +42,8 @@ std::vector<std::string> ShellWords(const std::string& line);
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 std::string ReadFileText(const std::filesystem::path& path);
+// A text's lines, without their line feeds.
+std::vector<std::string> TextLines(const std::string& text);
 void WriteFileText(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace purnakka::testing
